@@ -1,0 +1,80 @@
+#include "platform/keyboard.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <time.h>
+
+namespace velda {
+
+namespace {
+int64_t real_now_ms() {
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return static_cast<int64_t>(ts.tv_sec) * 1000 + ts.tv_nsec / 1'000'000;
+}
+}  // namespace
+
+void Keyboard::set_periodic_task(int interval_ms, std::function<void()> task) {
+    periodic_interval_ = interval_ms;
+    periodic_ = std::move(task);
+}
+
+bool Keyboard::wait_for_key(int real_timeout_ms) {
+    if (!queue_.empty()) return true;
+    if (!live()) return fill(0) && !queue_.empty();
+    const int64_t deadline = real_timeout_ms < 0 ? -1 : real_now_ms() + real_timeout_ms;
+    int64_t next_task = periodic_ ? real_now_ms() + periodic_interval_ : -1;
+    for (;;) {
+        int64_t wake = deadline;
+        if (next_task >= 0 && (wake < 0 || next_task < wake)) wake = next_task;
+        const int timeout = wake < 0 ? -1 : static_cast<int>(std::max<int64_t>(0, wake - real_now_ms()));
+        if (fill(timeout) && !queue_.empty()) return true;
+        const int64_t now = real_now_ms();
+        if (next_task >= 0 && now >= next_task) {
+            periodic_();
+            next_task = now + periodic_interval_;
+        }
+        if (deadline >= 0 && now >= deadline) return !queue_.empty();
+        if (timeout < 0 && next_task < 0 && queue_.empty()) return false;  // nothing will ever come
+    }
+}
+
+int Keyboard::read_byte() {
+    if (queue_.empty() && !wait_for_key(-1)) return exhausted();
+    const uint8_t b = queue_.front();
+    queue_.pop_front();
+    return b;
+}
+
+bool Keyboard::key_waiting() {
+    if (!queue_.empty()) return true;
+    fill(0);
+    return !queue_.empty();
+}
+
+ScriptedKeyboard& ScriptedKeyboard::type(std::string_view bytes) {
+    for (char c : bytes) queue_.push_back(static_cast<uint8_t>(c));
+    return *this;
+}
+
+ScriptedKeyboard& ScriptedKeyboard::byte(uint8_t b) {
+    queue_.push_back(b);
+    return *this;
+}
+
+ScriptedKeyboard& ScriptedKeyboard::ext(uint8_t scan_code) {
+    queue_.push_back(0);
+    queue_.push_back(scan_code);
+    return *this;
+}
+
+int ScriptedKeyboard::exhausted() {
+    if (++past_end_ > 100000) {
+        std::fputs("ScriptedKeyboard: the screen kept reading keys after the script ended\n", stderr);
+        std::abort();
+    }
+    return KEY_ESC_BYTE;
+}
+
+}  // namespace velda

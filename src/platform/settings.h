@@ -1,0 +1,33 @@
+#pragma once
+// Installation settings: one TOML file (velda.toml in the working directory,
+// or the path in VELDA_SETTINGS) with environment overrides. Secrets live here
+// and nowhere in the code; they are never shown or logged.
+#include <string>
+
+namespace velda {
+
+struct Settings {
+    std::string com[3] = {"/dev/ttyS0", "/dev/ttyS1", "/dev/ttyS2"};
+    // The passwords have no value in the code: an installation without a
+    // settings file has none (and then nobody signs on as manager).
+    std::string ksu_password_a;
+    std::string ksu_password_b;
+    std::string ksu_monitor_password;
+    std::string default_manager_password;
+    std::string printer_destination = "file:PRN.TXT";
+    double time_scale = 1.0;
+    std::string shell_command;  // empty: $SHELL
+    bool sound = true;
+
+    // Where the settings came from, for messages; empty when only defaults apply.
+    std::string source;
+    // A problem found while reading (a bad file is reported, defaults stay).
+    std::string error;
+};
+
+// Reads the file (missing is fine) and applies VELDA_COM1..3 and VELDA_TIME_SCALE.
+Settings load_settings();
+Settings load_settings_from(const std::string& path);
+void apply_environment(Settings& s);
+
+}  // namespace velda

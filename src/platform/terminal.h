@@ -1,0 +1,49 @@
+#pragma once
+// The real screen and keyboard: the Console shown on an ncursesw terminal, and
+// terminal keys translated into the PC's byte codes.
+#include "platform/console.h"
+#include "platform/keyboard.h"
+
+namespace velda {
+
+class TerminalScreen {
+public:
+    // Takes over the terminal; the terminal is given back by shutdown(), at
+    // exit, and on SIGTERM, SIGHUP and SIGINT.
+    bool start();
+    void shutdown();
+    bool active() const { return active_; }
+
+    // Shows what changed on the console since the last call.
+    void render(const Console& console);
+    void beep();
+    // Called when the terminal was resized.
+    void resized(const Console& console);
+
+private:
+    void show_too_small();
+    bool big_enough() const;
+
+    bool active_ = false;
+    bool shown_small_ = false;
+    Cell shadow_[Console::WIDTH * Console::HEIGHT]{};
+    bool shadow_valid_ = false;
+    CursorShape shown_shape_ = CursorShape::normal;
+    bool shape_valid_ = false;
+};
+
+class TerminalKeyboard final : public Keyboard {
+public:
+    TerminalKeyboard(TerminalScreen& screen, const Console& console) : screen_(screen), console_(console) {}
+
+protected:
+    bool fill(int timeout_ms) override;
+    int exhausted() override;
+
+private:
+    void translate(int key);
+    TerminalScreen& screen_;
+    const Console& console_;
+};
+
+}  // namespace velda

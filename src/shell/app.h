@@ -1,0 +1,65 @@
+#pragma once
+// The context every menu handler receives: the machine, the customer's data,
+// the configuration and the shell's own state. No hidden globals: a test builds
+// one with a headless console, a scripted keyboard and a fake clock.
+#include <cstdint>
+#include <string>
+
+#include "database/change_tracker.h"
+#include "database/customer_database.h"
+#include "database/system_config.h"
+#include "platform/settings.h"
+#include "ui/context.h"
+#include "ui/screen.h"
+
+namespace velda {
+
+struct ShellState {
+    int current_menu = 1;
+    int current_item = 0;
+    int last_editor_menu = 1;
+    int last_editor_item = 0;
+    int resume_flag = 0;
+    int all_menu = 2;
+    int all_item = 1;
+    int all_last_move = 0;
+    int menu_all_pos = 1;
+    int menu_all_last_move = 0;
+    WorkAreaBuffer saved_work_area{};
+    BottomLineBuffer saved_bottom_line{};
+    uint8_t startup_text_attribute = 0x07;
+    int init_asks_confirmation = 1;
+    int carrier_lost = 0;
+    bool quit_requested = false;
+    int exit_status = 0;
+};
+
+struct LinkState {
+    int modem_connected = 0;
+};
+
+struct App {
+    UiContext& ui;
+    const Settings& settings;
+    CustomerDatabase& db;
+    ChangeTracker& changes;
+    SystemConfig& config;
+    ShellState shell{};
+    LinkState link{};
+    std::string customer_name;
+    // The manager password field as read from the help file (21 bytes).
+    uint8_t manager_password_field[21]{};
+    bool manager_password_from_file = false;
+
+    App(UiContext& u, const Settings& s, CustomerDatabase& d, ChangeTracker& c, SystemConfig& cfg)
+        : ui(u), settings(s), db(d), changes(c), config(cfg) {
+        ui.status.ksu_version_text = &config.ksu_version_text;
+        ui.status.modem_connected = &link.modem_connected;
+    }
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+};
+
+using Handler = int (*)(App&);
+
+}  // namespace velda

@@ -1,0 +1,43 @@
+#pragma once
+// A whole program context on a headless console, scripted keys and fake time.
+#include <string>
+
+#include "platform/clock.h"
+#include "platform/console.h"
+#include "platform/keyboard.h"
+#include "platform/speaker.h"
+#include "shell/app.h"
+
+namespace velda::test {
+
+struct Rig {
+    Console con;
+    ScriptedKeyboard keys;
+    FakeClock clock;
+    Speaker speaker;
+    UiContext ui{con, keys, clock, speaker, {}};
+    Settings settings;
+    CustomerDatabase db;
+    ChangeTracker changes;
+    SystemConfig config;
+    App app{ui, settings, db, changes, config};
+
+    std::string row(int y, int x1 = 1, int x2 = 80) const { return con.row_text(y, x1, x2); }
+    uint8_t attr(int x, int y) const { return con.cell(x, y).attr; }
+};
+
+// A fresh empty directory for file tests, removed with the object.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const std::string& path() const { return path_; }
+    std::string file(const std::string& name) const { return path_ + "/" + name; }
+
+private:
+    std::string path_;
+};
+
+}  // namespace velda::test
