@@ -24,6 +24,7 @@ uint64_t SystemClock::real_ms(uint64_t ms) const {
 }
 
 void SystemClock::sleep_ms(uint64_t ms) {
+    before_wait();
     const uint64_t real = real_ms(ms);
     timespec ts{static_cast<time_t>(real / 1000), static_cast<long>((real % 1000) * 1'000'000)};
     while (nanosleep(&ts, &ts) != 0) {

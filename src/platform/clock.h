@@ -2,6 +2,7 @@
 // Time for everything that waits: message pauses, protocol time-outs, the
 // carrier watch. A scale below 1 makes every wait proportionally shorter.
 #include <cstdint>
+#include <functional>
 
 namespace velda {
 
@@ -17,6 +18,14 @@ public:
     // Converts a scaled duration into real milliseconds, for waits on file
     // descriptors that the clock does not perform itself.
     virtual uint64_t real_ms(uint64_t ms) const = 0;
+    // Runs before every wait, so the screen is up to date while nothing moves.
+    void set_before_wait(std::function<void()> f) { before_wait_ = std::move(f); }
+    void before_wait() {
+        if (before_wait_) before_wait_();
+    }
+
+private:
+    std::function<void()> before_wait_;
 };
 
 class SystemClock final : public Clock {

@@ -2,6 +2,7 @@
 // The context every menu handler receives: the machine, the customer's data,
 // the configuration and the shell's own state. No hidden globals: a test builds
 // one with a headless console, a scripted keyboard and a fake clock.
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -34,6 +35,12 @@ struct ShellState {
     int exit_status = 0;
 };
 
+using Handler = int (*)(struct App&);
+inline constexpr int MENU_SLOTS = 11;
+inline constexpr int ITEM_SLOTS = 13;
+// What Enter runs for each menu and item; a null entry is "not available".
+using MenuActions = std::array<std::array<Handler, ITEM_SLOTS>, MENU_SLOTS>;
+
 struct LinkState {
     int modem_connected = 0;
 };
@@ -46,6 +53,9 @@ struct App {
     SystemConfig& config;
     ShellState shell{};
     LinkState link{};
+    MenuActions actions{};
+    // F9 on the menu bar: offer to hang up the modem (the dialing directory's).
+    int (*offer_hang_up)(App&) = nullptr;
     std::string customer_name;
     // The manager password field as read from the help file (21 bytes).
     uint8_t manager_password_field[21]{};
@@ -59,7 +69,5 @@ struct App {
     App(const App&) = delete;
     App& operator=(const App&) = delete;
 };
-
-using Handler = int (*)(App&);
 
 }  // namespace velda

@@ -1,5 +1,106 @@
 #include "shell/startup.h"
 
+#include <cstdio>
+#include <cstring>
+
+#include "platform/clock.h"
+#include "platform/console.h"
+#include "platform/settings.h"
+#include "platform/speaker.h"
+#include "platform/terminal.h"
+#include "shell/main_loop.h"
+#include "shell/menu.h"
+#include "shell/walks.h"
+#include "texts/shell_texts.h"
+
 namespace velda {
-int run_velda() { return 0; }
+
+namespace {
+constexpr long PASSWORD_OFFSET = 972;
+constexpr int PASSWORD_FIELD = 21;
+}  // namespace
+
+bool read_help_file_password(App& app, const char* path) {
+    std::FILE* f = std::fopen(path, "rb");
+    if (!f) return false;
+    std::memset(app.manager_password_field, 0, sizeof app.manager_password_field);
+    app.manager_password_from_file = false;
+    if (std::fseek(f, PASSWORD_OFFSET, SEEK_SET) == 0 &&
+        std::fread(app.manager_password_field, 1, PASSWORD_FIELD, f) == PASSWORD_FIELD)
+        app.manager_password_from_file = true;
+    else
+        std::memset(app.manager_password_field, 0, sizeof app.manager_password_field);
+    std::fclose(f);
+    return true;
+}
+
+void start_session(App& app) {
+    ShellState& s = app.shell;
+    s.init_asks_confirmation = 1;
+    s.startup_text_attribute = app.ui.con.text_attribute();
+    app.changes.clear_modified_flags();
+    // Until sign-on is built the user works as the manager.
+    app.config.is_manager = 1;
+
+    s.current_menu = s.last_editor_menu = MENU_ALL;
+    s.current_item = s.last_editor_item = 0;
+    // With no screen to show, the frame still gives the menu bar its background.
+    if (dispatch_menu_item(app, MENU_ALL, 0) == -1) draw_screen_frame(app.ui);
+
+    save_bottom_line(app.ui, s.saved_bottom_line);
+    draw_help_line(app.ui);
+    save_work_area(app.ui, s.saved_work_area);
+    full_screen_window(app.ui);
+    app.ui.all_walk_active = 0;
+    app.ui.screen_pages_itself = 0;
+}
+
+void shutdown_screen(App& app) {
+    app.ui.con.text_attribute(app.shell.startup_text_attribute);
+    full_screen_window(app.ui);
+    app.ui.con.clear_window();
+    app.ui.con.set_cursor_shape(CursorShape::normal);
+}
+
+int run_velda() {
+    Settings settings = load_settings();
+    Console console;
+    CustomerDatabase db;
+    ChangeTracker changes;
+    SystemConfig config;
+
+    {
+        std::FILE* f = std::fopen(text::HELP_FILE_NAME, "rb");
+        if (!f) {
+            std::fprintf(stderr, "\n\a %s %s\n%s \n", text::NO_HELP_FILE, text::HELP_FILE_NAME,
+                         text::NEED_HELP_FILE);
+            return 1;
+        }
+        std::fclose(f);
+    }
+
+    TerminalScreen screen;
+    if (!screen.start()) {
+        std::fprintf(stderr, "VELDA must be started in a terminal.\n");
+        return 1;
+    }
+    SystemClock clock(settings.time_scale);
+    clock.set_before_wait([&screen, &console] { screen.render(console); });
+    TerminalKeyboard keyboard(screen, console);
+    Speaker speaker(settings.sound, [&screen] { screen.beep(); });
+    UiContext ui{console, keyboard, clock, speaker, {}};
+    App app(ui, settings, db, changes, config);
+    app.actions = default_menu_actions();
+    read_help_file_password(app, text::HELP_FILE_NAME);
+
+    if (!settings.error.empty()) show_error(ui, settings.error, 3, 3000, 1);
+    start_session(app);
+    if (!app.shell.quit_requested) run_main_loop(app);
+
+    shutdown_screen(app);
+    screen.render(console);
+    screen.shutdown();
+    return app.shell.exit_status;
+}
+
 }  // namespace velda

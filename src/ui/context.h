@@ -28,7 +28,14 @@ struct UiContext {
     // 1 while a screen handles PgUp/PgDn itself.
     int screen_pages_itself = 0;
 
+    // Opens the help viewer on a topic (F1); the shell installs it. Screens
+    // select their own window again afterwards.
+    void (*help_viewer)(UiContext&, int topic) = nullptr;
+
     void pause(uint64_t ms) { clock.sleep_ms(ms); }
+    void show_help(int topic) {
+        if (help_viewer) help_viewer(*this, topic);
+    }
 };
 
 }  // namespace velda
