@@ -46,9 +46,12 @@ class FakeClock final : public Clock {
 public:
     uint64_t now_ms() override { return now_; }
     void sleep_ms(uint64_t ms) override {
+        if (on_sleep) on_sleep(ms);
         now_ += ms;
         slept_ += ms;
     }
+    // Lets a test look at the screen while a message is shown.
+    std::function<void(uint64_t)> on_sleep;
     uint64_t real_ms(uint64_t) const override { return 0; }
     void advance(uint64_t ms) { now_ += ms; }
     uint64_t total_slept() const { return slept_; }

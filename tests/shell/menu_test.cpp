@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "shell/main_loop.h"
+#include "shell/menu.h"
+#include "support/test_support.h"
+
+namespace velda {
+namespace {
+
+using test::Rig;
+
+TEST(MenuBar, PullDownsSitAtTheirBoxesWithTheirItems) {
+    for (int menu = 0; menu < MENU_COUNT; ++menu) {
+        Rig r;
+        const MenuLayout& l = menu_layout(menu);
+        draw_menu_bar(r.ui);
+        highlight_menu_title(r.ui, menu);
+        draw_pulldown_box(r.ui, menu);
+        draw_pulldown_items(r.ui, menu, 1);
+        EXPECT_EQ(r.attr(l.title_column, 1), 0x17) << menu;
+        if (l.item_count == 0) {
+            EXPECT_EQ(r.con.cell(l.title_column, 2).ch, ' ');
+            continue;
+        }
+        EXPECT_EQ(r.con.cell(l.box_left, l.box_top).ch, 218);
+        EXPECT_EQ(r.con.cell(l.box_right, l.box_top).ch, 191);
+        EXPECT_EQ(r.con.cell(l.box_left, l.box_bottom).ch, 192);
+        EXPECT_EQ(r.con.cell(l.box_right, l.box_bottom).ch, 217);
+        EXPECT_EQ(r.attr(l.box_left, l.box_top), 0x1E);
+        for (int i = 0; i < l.item_count; ++i) {
+            const std::string item = menu_item_text(menu, i);
+            EXPECT_EQ(r.row(3 + i, l.item_column, l.item_column + static_cast<int>(item.size()) - 1), item);
+            EXPECT_EQ(r.attr(l.item_column, 3 + i), i == 1 ? 0x71 : 0x1E) << menu << "/" << i;
+        }
+    }
+}
+
+TEST(MenuBar, ArrowKeysWrapAndLandOnTheFirstItem) {
+    struct Case { int menu, item; uint8_t key; int want_menu, want_item; };
+    const Case cases[] = {
+        {MENU_REPORT, 0, 0x4D, MENU_FILE, 0},     {MENU_FILE, 2, 0x4B, MENU_REPORT, 0},
+        {MENU_SYSTEM, 0, 0x48, MENU_SYSTEM, 12},  {MENU_SYSTEM, 12, 0x50, MENU_SYSTEM, 0},
+        {MENU_ALL, 0, 0x48, MENU_ALL, 0},         {MENU_REPORT, 0, 0x50, MENU_REPORT, 0},
+        {MENU_CO, 3, 0x4D, MENU_STATION, 0},      {MENU_LOAD, 1, 0x50, MENU_LOAD, 0},
+    };
+    for (const Case& c : cases) {
+        ShellState s;
+        s.current_menu = c.menu;
+        s.current_item = c.item;
+        EXPECT_TRUE(move_menu_highlight(s, c.key));
+        EXPECT_EQ(s.current_menu, c.want_menu) << c.menu << " key " << int(c.key);
+        EXPECT_EQ(s.current_item, c.want_item) << c.menu << " key " << int(c.key);
+    }
+    ShellState s;
+    EXPECT_FALSE(move_menu_highlight(s, 0x3C));
+}
+
+std::vector<std::string> g_ran;
+int editor_a(App& app) {
+    g_ran.push_back("A" + std::to_string(app.shell.resume_flag));
+    draw_screen_frame(app.ui);
+    draw_screen_title(app.ui, "EDITOR A");
+    return 24;
+}
+int command(App&) {
+    g_ran.push_back("cmd");
+    return 1;
+}
+int quit(App& app) {
+    app.shell.quit_requested = true;
+    return 1;
+}
+
+struct LoopRig : Rig {
+    LoopRig() {
+        g_ran.clear();
+        app.actions[MENU_SYSTEM][1] = editor_a;
+        app.actions[MENU_FILE][1] = command;
+        app.actions[MENU_FILE][3] = quit;
+        app.config.is_manager = 1;
+        draw_screen_frame(ui);
+        save_work_area(ui, app.shell.saved_work_area);
+    }
+};
+
+TEST(MainLoop, EscReentersTheLastEditorAndCommandsComeBackToIt) {
+    LoopRig r;
+    // SYSTEM, down to TIMERS' slot, Enter runs it; then FILE READ FILE; then Alt-X.
+    r.keys.ext(0x4D).ext(0x50).enter();
+    r.keys.ext(0x4B).ext(0x4B).ext(0x50).enter();
+    r.keys.ext(0x2D);
+    run_main_loop(r.app);
+    // The command pushed an ESC back, which re-entered the editor where it was.
+    EXPECT_EQ(g_ran, (std::vector<std::string>{"A0", "cmd", "A1"}));
+    EXPECT_EQ(r.app.shell.last_editor_menu, MENU_SYSTEM);
+    EXPECT_EQ(r.app.shell.last_editor_item, 1);
+}
+
+TEST(MainLoop, RefusedItemLeavesTheScreenAsItWas) {
+    LoopRig r;
+    r.app.config.is_manager = 0;
+    // From ALL, Left to FILE, Enter on WRITE FILE.
+    r.keys.ext(0x4B);
+    std::string pulldown;
+    r.clock.on_sleep = [&](uint64_t) { pulldown = r.row(3, 2, 13); };
+    r.keys.enter();
+    r.keys.ext(0x2D);
+    run_main_loop(r.app);
+    // The refusal is shown over the open pull-down, which stays as it was.
+    EXPECT_EQ(pulldown, " WRITE FILE ");
+    EXPECT_TRUE(g_ran.empty());
+}
+
+TEST(MainLoop, UnknownKeysAreIgnoredSilently) {
+    LoopRig r;
+    r.keys.type("abc").ext(0x3C).ext(0x2D);
+    run_main_loop(r.app);
+    EXPECT_TRUE(r.speaker.played().empty());
+    EXPECT_TRUE(g_ran.empty());
+}
+
+}  // namespace
+}  // namespace velda
