@@ -1,0 +1,64 @@
+# Shared pieces of the end-to-end tests: the real binaries in tmux at 80x25.
+set -euo pipefail
+BIN=${VELDA_BINARY_DIR:?}
+SRC=${VELDA_SOURCE_DIR:?}
+WORK=$(mktemp -d)
+SESSION="velda-e2e-$$"
+export TMUX_TMPDIR="$WORK"
+failures=0
+
+cleanup() {
+  tmux kill-server 2>/dev/null || true
+  [ -n "${SIM_PID:-}" ] && kill "$SIM_PID" 2>/dev/null || true
+  rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+check_eq() { # what, expected, actual
+  if [ "$2" != "$3" ]; then fail "$1"; printf '  expected: [%s]\n  actual:   [%s]\n' "$2" "$3"; fi
+}
+
+make_help_file() { # dir
+  if [ -x "$BIN/mkhelp" ]; then "$BIN/mkhelp" "$SRC/help" "$1/velda.hlp"
+  else head -c 2000 /dev/zero > "$1/velda.hlp"; fi
+}
+
+start_velda() { # dir [env...]
+  local dir=$1; shift
+  tmux new-session -d -s "$SESSION" -x 80 -y 25 -c "$dir" \
+    "env TERM=xterm-256color VELDA_SETTINGS=$dir/velda.toml $* $BIN/velda; echo VELDA-EXIT=\$?; sleep 600"
+}
+
+keys() { tmux send-keys -t "$SESSION" "$@"; sleep "${KEY_PAUSE:-0.3}"; }
+row() { tmux capture-pane -p -t "$SESSION" | sed -n "${1}p"; }
+screen() { tmux capture-pane -p -t "$SESSION"; }
+# Columns FROM..TO (1-based, characters not bytes) of a row.
+cols() { # row from to
+  row "$1" | python3 -c 'import sys; l=sys.stdin.read().rstrip("\n"); print(l.ljust(80)[int(sys.argv[1])-1:int(sys.argv[2])])' "$2" "$3"
+}
+
+wait_for() { # text [seconds]
+  local t=${2:-10} i=0
+  while [ $i -lt $((t * 10)) ]; do
+    screen | grep -qF -- "$1" && return 0
+    sleep 0.1; i=$((i + 1))
+  done
+  fail "did not see: $1"; screen; return 1
+}
+
+velda_pid() { pgrep -n -f "^$BIN/velda\$" || pgrep -n -x velda; }
+
+# CPU ticks used by a process over some seconds.
+cpu_ticks_over() { # pid seconds
+  local a b
+  a=$(awk '{print $14 + $15}' "/proc/$1/stat")
+  sleep "$2"
+  b=$(awk '{print $14 + $15}' "/proc/$1/stat")
+  echo $((b - a))
+}
+
+finish() {
+  if [ "$failures" -ne 0 ]; then echo "$failures check(s) failed"; exit 1; fi
+  echo "all checks passed"
+}
