@@ -1,0 +1,23 @@
+#pragma once
+// Cursor movement over lists and grids of slots. `used` slots are filled; the
+// cursor never goes past the first free one. All return 1, or -2 for a key
+// they do not handle.
+//
+//   move_in_rows(key, position, capacity, used, step)     row-major grid, step slots per row:
+//                                                         Left/Right one slot, Up/Down one row
+//   move_in_columns(key, position, capacity, used, step)  column-major grid, step slots per column:
+//                                                         Up/Down one slot, Left/Right one column
+//   scroll_list_move(ui, key, index, line, count, rows)   a list of `count` entries in a window of
+//                                                         `rows` lines, scrolled by inserting or
+//                                                         deleting the window's first line
+// Enter moves as Right (rows) or Down (columns); Home goes to 0, End to the
+// first free slot (the last slot when all are used).
+#include "ui/context.h"
+
+namespace velda {
+
+int move_in_rows(int key, int& position, int capacity, int used, int step);
+int move_in_columns(int key, int& position, int capacity, int used, int step);
+int scroll_list_move(UiContext& ui, int key, int& index, int& line, int count, int rows);
+
+}  // namespace velda
