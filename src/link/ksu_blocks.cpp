@@ -1,0 +1,24 @@
+#include "link/ksu_blocks.h"
+
+namespace velda {
+
+int KsuBlockSink::write_block(const uint8_t* block) {
+    const int r = driver_.send_packet(block, PACKET_DATA);
+    if (r != LINK_ACK && result_ == LINK_ACK) result_ = r;
+    return r == LINK_ACK ? 0 : r;
+}
+
+int KsuBlockSink::finish() {
+    const int r = driver_.send_end_packet();
+    if (r != LINK_ACK && result_ == LINK_ACK) result_ = r;
+    return r;
+}
+
+int KsuBlockSource::read_block(uint8_t* block) {
+    last_ = driver_.receive_packet(block);
+    if (last_ == PACKET_DATA) return RECORD_BLOCK_SIZE;
+    if (last_ == PACKET_END) return 0;
+    return -last_;
+}
+
+}  // namespace velda

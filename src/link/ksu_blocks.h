@@ -1,0 +1,41 @@
+#pragma once
+// The record stream on the KSU link: each 128-byte block is one packet.
+//
+//   KsuBlockSink sink(driver);    write_block: one data packet; 0 when acknowledged,
+//                                 else the link result (LINK_NAK / LINK_NO_ANSWER)
+//   sink.finish()                 after end_stream: the end-of-transmission packet
+//   KsuBlockSource source(driver) read_block: 128 for a data packet, 0 for the end
+//                                 packet, negative on failure; last_result() keeps the
+//                                 link result of the last packet (1, 4, 0x15, 0x17)
+#include "database/block_io.h"
+#include "link/serial_driver.h"
+
+namespace velda {
+
+class KsuBlockSink final : public BlockSink {
+public:
+    explicit KsuBlockSink(SerialDriver& driver) : driver_(driver) {}
+    int write_block(const uint8_t* block) override;
+    // Sends the end-of-transmission packet; returns its link result.
+    int finish();
+    // LINK_ACK while every packet so far was acknowledged, else the first failure.
+    int result() const { return result_; }
+
+private:
+    SerialDriver& driver_;
+    int result_ = LINK_ACK;
+};
+
+class KsuBlockSource final : public BlockSource {
+public:
+    explicit KsuBlockSource(SerialDriver& driver) : driver_(driver) {}
+    int read_block(uint8_t* block) override;
+    int last_result() const { return last_; }
+    bool failed() const { return last_ != PACKET_DATA && last_ != PACKET_END; }
+
+private:
+    SerialDriver& driver_;
+    int last_ = PACKET_DATA;
+};
+
+}  // namespace velda
