@@ -4,5 +4,4 @@
 namespace velda {
 int write_file_handler(App&) { return -1; }
 int read_file_handler(App&) { return -1; }
-int init_database_handler(App&) { return -1; }
 }  // namespace velda

@@ -1,0 +1,6 @@
+#include "shell/handlers.h"
+
+// Not built yet: answers "not available".
+namespace velda {
+int load_config_handler(App&) { return -1; }
+}  // namespace velda
