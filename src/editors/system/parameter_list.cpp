@@ -1,0 +1,104 @@
+#include "editors/system/parameter_list.h"
+
+#include <algorithm>
+
+#include "texts/system_texts.h"
+#include "ui/field_display.h"
+#include "ui/field_edit.h"
+#include "ui/keys.h"
+#include "ui/list_move.h"
+#include "ui/screen.h"
+
+namespace velda {
+
+namespace {
+
+constexpr int ALLOWED[] = {key::UP, key::DOWN, key::LEFT, key::RIGHT, key::PGUP,
+                           key::PGDN, key::F1,  key::F2,   key::F10,   0};
+
+void select_list_window(UiContext& ui) { ui.con.window(7, 7, 73, 21); }
+
+void draw_page(UiContext& ui, const ParameterList& list, const ParameterCursor& c) {
+    set_colour(ui, COLOUR_WORK);
+    const int first = c.row - c.line + 1;
+    for (int line = 1; line <= list.lines && first + line - 1 < list.count; ++line)
+        draw_parameter_row(ui, list, first + line - 1, line, PARAMETER_VALUE_COLUMN, 0);
+}
+
+}  // namespace
+
+void draw_parameter_screen(UiContext& ui, const char* title, const char* subtitle) {
+    show_bottom_text(ui, text::PARAMETER_KEYS);
+    draw_screen_frame(ui);
+    set_colour(ui, COLOUR_WORK);
+    ui.con.gotoxy(56, 5);
+    ui.con.put_char(194);
+    draw_vline(ui, 56, 6, 22, 179);
+    ui.con.gotoxy(56, 23);
+    ui.con.put_char(207);
+    draw_screen_title(ui, title);
+    draw_screen_subtitle(ui, subtitle);
+}
+
+void draw_parameter_row(UiContext& ui, const ParameterList& list, int row, int line, int value_column,
+                        int colour_offset) {
+    const ParameterRecord& r = list.records[row];
+    set_colour(ui, COLOUR_WORK);
+    ui.con.gotoxy(value_column - 1, line);
+    put_blanks(ui, 68 - value_column);
+    set_colour(ui, COLOUR_WORK + colour_offset);
+    ui.con.gotoxy(1, line);
+    ui.con.put_text(list.labels[row]);
+    ui.con.gotoxy(value_column - 1, line);
+    switch (r.kind) {
+    case FIELD_CHOICE:
+        show_choice(ui, line, value_column, r.value, r.width, r.choice_texts, colour_offset, 1);
+        break;
+    case FIELD_DIGIT: show_digit(ui, r.value, 1); break;
+    default: show_long_value(ui, r.value, r.width, 1); break;
+    }
+}
+
+void parameter_help(UiContext& ui, const ParameterList& list, int row) {
+    ui.show_help(list.fixed_topic ? list.topic_base : list.topic_base + row);
+}
+
+int run_parameter_list(UiContext& ui, const ParameterList& list, ParameterCursor& c, int resume_flag) {
+    select_list_window(ui);
+    if (resume_flag == 0) c = ParameterCursor{};
+    c.row = std::clamp(c.row, 0, list.count - 1);
+    c.line = std::clamp(c.line, 1, std::min(list.lines, c.row + 1));
+    draw_page(ui, list, c);
+    for (;;) {
+        ParameterRecord& r = list.records[c.row];
+        draw_parameter_row(ui, list, c.row, c.line, PARAMETER_VALUE_COLUMN, 1);
+        int16_t value = r.value;
+        int k = edit_field(ui, c.line, PARAMETER_VALUE_COLUMN, value, r.kind, r.minimum, r.maximum, r.width,
+                           r.choice_texts, ALLOWED);
+        if (k == key::ENTER) {
+            if (value < r.minimum || value > r.maximum) {
+                error_out_of_range(ui);
+                select_list_window(ui);
+                continue;
+            }
+            r.value = value;
+        }
+        if (is_move_key(k) == 1) {
+            draw_parameter_row(ui, list, c.row, c.line, PARAMETER_VALUE_COLUMN, 0);
+            int move = k;
+            if (k == key::LEFT) move = key::UP;
+            if (k == key::RIGHT || k == key::ENTER) move = key::DOWN;
+            if (move == key::UP || move == key::DOWN) scroll_list_move(ui, move, c.row, c.line, list.count, list.lines);
+            continue;
+        }
+        if (screen_exit_test(ui, k) == 1) return k;
+        if (k == key::F1) {
+            parameter_help(ui, list, c.row);
+            select_list_window(ui);
+        } else if (k == key::F2) {
+            r.value = r.default_value;
+        }
+    }
+}
+
+}  // namespace velda

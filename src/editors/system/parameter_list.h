@@ -1,0 +1,48 @@
+#pragma once
+// The parameter-list editor: a scrolling list of labelled rows, one value of a
+// declared kind and range per row. TIMERS, FEATURE OPTIONS, ACNR TONE CADENCE
+// and the LCR feature options are all lists of this shape.
+#include <cstdint>
+
+#include "ui/context.h"
+
+namespace velda {
+
+struct ParameterRecord {
+    int16_t value = 0;
+    int16_t kind = 4;  // FIELD_CHOICE 1, FIELD_DIGIT 2, FIELD_NUMBER 4
+    int16_t default_value = 0;
+    int16_t minimum = 0;
+    int16_t maximum = 0;
+    int16_t width = 1;
+    const char* const* choice_texts = nullptr;
+};
+
+struct ParameterList {
+    ParameterRecord* records = nullptr;
+    const char* const* labels = nullptr;
+    int count = 0;
+    int lines = 15;
+    // Help topic of a row: topic_base + row, or always topic_base when fixed.
+    int topic_base = 0;
+    bool fixed_topic = false;
+};
+
+// Cursor of one list; kept by the screen so ESC from the menu bar resumes it.
+struct ParameterCursor {
+    int row = 0;
+    int line = 1;
+};
+
+inline constexpr int PARAMETER_VALUE_COLUMN = 55;
+
+// Edits the list until a key leaves the screen (F10, or PgUp/PgDn in a walk);
+// returns that key code. A fresh run (resume 0) starts on the first row.
+int run_parameter_list(UiContext& ui, const ParameterList& list, ParameterCursor& cursor, int resume_flag);
+void draw_parameter_row(UiContext& ui, const ParameterList& list, int row, int line, int value_column,
+                        int colour_offset);
+void parameter_help(UiContext& ui, const ParameterList& list, int row);
+// The frame the parameter screens share: key line, frame, divider, title, subtitle.
+void draw_parameter_screen(UiContext& ui, const char* title, const char* subtitle);
+
+}  // namespace velda
