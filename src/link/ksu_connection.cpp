@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "link/transfer_items.h"
 #include "link/version_text.h"
 #include "platform/serial_port.h"
 #include "texts/link_texts.h"
@@ -11,15 +12,6 @@ namespace velda {
 
 namespace {
 constexpr uint8_t SOH = 0x01;
-// Download item -> request code; 0 for the items the monitor link moves.
-uint8_t request_code(int item) {
-    if (item >= 0 && item <= 13) return static_cast<uint8_t>(0x20 + item);
-    if (item >= 14 && item <= 36) return static_cast<uint8_t>(0x30 + (item - 14));
-    if (item == 37) return 0x60;
-    if (item == 38) return 0x61;
-    return 0;
-}
-
 int send_line_less_record(LinkContext& ctx, uint8_t record_class, uint8_t type) {
     uint8_t payload[PACKET_PAYLOAD];
     std::memset(payload, ' ', sizeof payload);
@@ -162,7 +154,7 @@ int connect_ksu(LinkContext& ctx) {
 }
 
 int send_request(LinkContext& ctx, int download_item) {
-    const uint8_t code = request_code(download_item);
+    const uint8_t code = download_request_code(download_item);
     if (code == 0) return LINK_NAK;
     return send_line_less_record(ctx, 0x20, code);
 }
