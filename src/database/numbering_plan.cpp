@@ -29,9 +29,4 @@ void split_numbering_plan(NumberingTables& t) {
     }
 }
 
-void split_numbering_plan(NumberingTables& t, StationIndex& index) {
-    split_numbering_plan(t);
-    build_station_index(index, t.station_numbers);
-}
-
 }  // namespace velda

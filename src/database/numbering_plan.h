@@ -5,12 +5,13 @@
 //   build_numbering_plan(t)   tables -> buffer; a station number or feature
 //                             code of the 255 form becomes empty (first byte 0)
 //   split_numbering_plan(t)   buffer -> tables; an empty station number becomes
-//                             the 255 form, every other slot is copied as it is
-//   split_numbering_plan(t, index)  and rebuilds the station-number index
+//                             the 255 form, every other slot is copied as it is.
+//                             The station-number index belongs to the screens:
+//                             whoever keeps one rebuilds it afterwards
+//                             (build_station_index over t.station_numbers).
 #include <array>
 
 #include "database/tables/numbering_tables.h"
-#include "ui/station_index.h"
 
 namespace velda {
 
@@ -20,6 +21,5 @@ using NumberingPlan = std::array<CodeSlot, PLAN_SIZE>;
 NumberingPlan assemble_numbering_plan(const NumberingTables& t);
 void build_numbering_plan(NumberingTables& t);
 void split_numbering_plan(NumberingTables& t);
-void split_numbering_plan(NumberingTables& t, StationIndex& index);
 
 }  // namespace velda

@@ -3,18 +3,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "database/record_memory.h"
 #include "database/record_registry.h"
 
 namespace velda::test {
-
-class MemorySink final : public BlockSink {
-public:
-    int write_block(const uint8_t* block) override {
-        bytes.insert(bytes.end(), block, block + RECORD_BLOCK_SIZE);
-        return 0;
-    }
-    std::vector<uint8_t> bytes;
-};
 
 using Bytes = std::vector<uint8_t>;
 
@@ -30,7 +22,7 @@ struct RecordRig {
 
     // The stream of a single record, without STREAM_END and block filler.
     Bytes record(uint8_t type, int arg = 0) const {
-        MemorySink sink;
+        MemoryBlockSink sink;
         RecordWriter w;
         w.begin_records(sink);
         write_record(w, ctx, type, arg);

@@ -28,9 +28,4 @@ void register_charging_record(RecordRegistry& reg);          // ">"
 uint8_t button_value_byte(int feature, int value);
 int button_value_of_byte(int feature, uint8_t b);
 
-// A 4-character world time field as the KSU sends it: "?" first is unset
-// (-1), a first character above "9" is dropped, then the KSU's adjustments.
-// A field this program wrote is read as plain decimal instead.
-long ksu_world_time_value(const uint8_t* field);
-
 }  // namespace velda

@@ -35,17 +35,19 @@ void write_station_speed(RecordWriter& w, const RecordContext& ctx, int) {
     w.end_record();
 }
 
-void decode_station_speed(RecordContext& ctx, LineReader& r, int line_index) {
+// The record lists every used entry: the others are unused.
+void begin_station_speed(RecordContext& ctx) {
     StationSpeedDial& s = ctx.db.station_speed;
-    if (line_index == 0) {
-        // The record lists every used entry: the others are unused.
-        for (auto& port : s.entries) port.fill(StationSpeedEntry{});
-        for (auto& port : s.co_line) port.fill(0);
-        for (auto& rec : s.pool) {
-            rec.number.fill(0);
-            rec.name.fill(0);
-        }
+    for (auto& port : s.entries) port.fill(StationSpeedEntry{});
+    for (auto& port : s.co_line) port.fill(0);
+    for (auto& rec : s.pool) {
+        rec.number.fill(0);
+        rec.name.fill(0);
     }
+}
+
+void decode_station_speed(RecordContext& ctx, LineReader& r, int) {
+    StationSpeedDial& s = ctx.db.station_speed;
     while (!r.at_end()) {
         int port = 0, entry = 0, record = 0;
         uint8_t kind = 0, co = 0;
@@ -70,7 +72,7 @@ void decode_station_speed(RecordContext& ctx, LineReader& r, int line_index) {
 }  // namespace
 
 void register_station_speed_record(RecordRegistry& reg) {
-    reg.set('=', {write_station_speed, decode_station_speed, ANY_CONFIG});
+    reg.set('=', {write_station_speed, decode_station_speed, ANY_CONFIG, begin_station_speed});
 }
 
 }  // namespace velda

@@ -3,40 +3,15 @@
 #include "database/records/layout_records.h"
 
 namespace velda {
-
-long ksu_world_time_value(const uint8_t* field) {
-    if (field[0] == '?') return -1;
-    int i = field[0] > '9' ? 1 : 0;
-    long v = 0;
-    for (; i < 4 && field[i] >= '0' && field[i] <= '9'; ++i) v = v * 10 + (field[i] - '0');
-    if (v > 10 && v % 10 == 0) v -= 10;
-    if (v > 100 && (v / 10) % 10 == 0) v -= 100;
-    if (v >= 1001 && v <= 1999) v -= 1000;
-    return v;
-}
-
 namespace {
 
-// What this program wrote: the field as plain decimal.
-long file_world_time_value(const uint8_t* field) {
-    if (field[0] == '?') return -1;
-    long v = 0;
-    for (int i = 0; i < 4 && field[i] >= '0' && field[i] <= '9'; ++i) v = v * 10 + (field[i] - '0');
-    return v;
-}
+void put_field(LineBuilder& b, int32_t v) { b.decimal_or_unset(v < 0 ? WORLD_TIME_EMPTY : v, 4, WORLD_TIME_EMPTY); }
 
-void put_field(LineBuilder& b, int32_t v) {
-    if (v < 0 || v == WORLD_TIME_EMPTY) b.byte('?').byte('?').byte('?').byte('?');
-    else b.decimal(v, 4);
-}
-
+// The KSU's own adjustments would turn values this program wrote into others
+// (20 into 10, 2010 into 900): a file's field is read as the decimal it is.
 bool get_field(LineReader& r, int32_t& v, RecordOrigin origin) {
-    if (r.remaining() < 4) return false;
-    const uint8_t* field = r.data() + r.position();
-    r.skip(4);
-    const long value = origin == RecordOrigin::ksu ? ksu_world_time_value(field) : file_world_time_value(field);
-    v = value < 0 ? WORLD_TIME_EMPTY : static_cast<int32_t>(value);
-    return true;
+    return origin == RecordOrigin::ksu ? r.ksu_world_time_field(v, WORLD_TIME_EMPTY)
+                                       : r.decimal_or_unset(v, 4, WORLD_TIME_EMPTY);
 }
 
 void write_world_time(RecordWriter& w, const RecordContext& ctx, int) {
