@@ -22,7 +22,9 @@ expect_cols "help key line" "  ESC: Close_Help  PgDn: Next_Page  PgUp: Prev_Page
 col=$(( 9 + (57 - (${#title} - 1)) / 2 ))
 expect_cols "topic 0 title" "$title" 5 "$col" $(( col + ${#title} - 1 ))
 expect_cols "first body line" "$(body_line 1)" 7 11 $(( 10 + $(body_line 1 | wc -L) ))
-expect_cols "fourteenth body line" "$(body_line 14)" 20 11 $(( 10 + $(body_line 14 | wc -L) ))
+# The last written line of the first page sits 14 lines down at most.
+last=14; while [ "$last" -gt 1 ] && [ -z "$(body_line $last)" ]; do last=$((last - 1)); done
+expect_cols "last line of the first page" "$(body_line $last)" $(( 6 + last )) 11 $(( 10 + $(body_line $last | wc -L) ))
 
 if [ "$body_lines" -gt 14 ]; then
   keys PageDown
