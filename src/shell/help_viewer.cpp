@@ -1,5 +1,6 @@
 #include "shell/help_viewer.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "texts/help_texts.h"
