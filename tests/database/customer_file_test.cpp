@@ -308,3 +308,51 @@ TEST(ExtensionFile, FileRoundTripAndMissingFile) {
 
 }  // namespace
 }  // namespace velda
+
+namespace velda {
+namespace {
+
+// The record types of a stream in the order they stand.
+class TypeOrder final : public LineHandler {
+public:
+    std::string types;
+    void on_line(uint8_t, uint8_t, const uint8_t*, int, int) override {}
+    void on_record(uint8_t cls, uint8_t type) override {
+        EXPECT_EQ(cls, CLASS_DATA);
+        types.push_back(static_cast<char>(type));
+    }
+};
+
+TEST(CustomerFile, DefaultDatabaseRecordOrderByNationAndLevel) {
+    const std::string common_head = " !\"#$%&'()*,+-./0123";
+    const std::string common_tail = "456789:;<=";
+    const std::string lcr = "?@ABCDEFGHIJK";
+    const struct {
+        int nation, level;
+        std::string order;
+    } cases[] = {
+        {1, 2, common_head + common_tail + "`a"},
+        {1, 1, common_head + common_tail},
+        {8, 3, common_head + ">" + common_tail + "`a"},
+        {17, 2, common_head + common_tail + lcr + "`a"},
+        {17, 0, common_head + common_tail + lcr},
+    };
+    for (const auto& c : cases) {
+        test::TempDir dir;
+        CustomerDatabase db;
+        SystemConfig cfg;
+        cfg.nation_code = c.nation;
+        cfg.ksu_version_level = c.level;
+        RecordContext ctx(db, cfg);
+        ASSERT_EQ(store_customer_file({dir.path(), "DEF"}, ctx), CUSTOMER_FILE_OK);
+        const Bytes file = slurp(dir.file("DEF.CST"));
+        EXPECT_EQ(file.size() % 128, 0u) << c.nation << "/" << c.level;
+        TypeOrder order;
+        RecordDecoder d(order);
+        EXPECT_TRUE(d.feed(file.data(), static_cast<int>(file.size()))) << "ends with STREAM_END";
+        EXPECT_EQ(order.types, c.order) << "nation " << c.nation << " level " << c.level;
+    }
+}
+
+}  // namespace
+}  // namespace velda
