@@ -16,7 +16,7 @@
 namespace velda {
 namespace {
 
-constexpr uint8_t SCAN_DOWN = 0x50, SCAN_UP = 0x48, SCAN_F10 = 0x44, SCAN_F1 = 0x3B;
+constexpr uint8_t SCAN_DOWN = 0x50, SCAN_F10 = 0x44, SCAN_F1 = 0x3B;
 
 struct LoadRig;
 LoadRig* current_rig = nullptr;
