@@ -197,6 +197,13 @@ TEST(CustomerFile, FailedWriteKeepsThePreviousFilesAndSaysSo) {
     }
 }
 
+TEST(CustomerFile, DirectoryNobodyMayWriteIsReported) {
+    // Not even root creates files here.
+    Customer c;
+    EXPECT_EQ(store_customer_file({"/proc/self", "ACME"}, c.ctx), CUSTOMER_FILE_WRITE_FAILED);
+    EXPECT_FALSE(fs::exists("/proc/self/ACME.CST"));
+}
+
 TEST(CustomerFile, AtomicFileCommitFailsWhenTheTargetIsADirectory) {
     test::TempDir dir;
     fs::create_directory(dir.file("T.CST"));
