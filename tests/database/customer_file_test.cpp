@@ -114,6 +114,20 @@ TEST(CustomerFile, NamesFromDosDisksAreFoundInAnyCase) {
     EXPECT_EQ(slurp(dir.file("Acme.Cfg"))[5], 2 + 32) << "byte 5 rewritten with the level";
 }
 
+TEST(CustomerFile, NameNeverLeavesTheWorkingDirectory) {
+    test::TempDir dir;
+    fs::create_directory(dir.file("sub"));
+    Customer c;
+    for (const char* name : {"../ACME", "sub/ACME", "", "NINECHARS", "A\x01"}) {
+        EXPECT_FALSE(customer_name_usable(name)) << name;
+        EXPECT_EQ(store_customer_file({dir.file("sub"), name}, c.ctx), CUSTOMER_FILE_WRITE_FAILED) << name;
+        EXPECT_EQ(load_customer_file({dir.file("sub"), name}, c.ctx, true), CUSTOMER_FILE_CANNOT_OPEN) << name;
+    }
+    EXPECT_EQ(names_in(dir.path()), (std::vector<std::string>{"sub"}));
+    EXPECT_TRUE(fs::is_empty(dir.file("sub")));
+    EXPECT_TRUE(customer_name_usable("ACME-1.2"));
+}
+
 TEST(CustomerFile, ConfigurationByteRewrite) {
     test::TempDir dir;
     const std::string cfg = dir.file("X.CFG");
