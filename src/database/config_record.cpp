@@ -1,12 +1,11 @@
 #include "database/config_record.h"
 
+#include "database/records/config_records.h"
+
 namespace velda {
 namespace {
 
-constexpr uint8_t MARK_LINE_START = 0x07;
-constexpr uint8_t MARK_RECORD_END = 0x05;
-constexpr uint8_t MARK_STREAM_END = 0x04;
-constexpr uint8_t NONE_FORM = 0xFF;
+constexpr uint8_t NONE_FORM = UNASSIGNED;
 
 // Bounds-checked reading over one line's payload.
 class Cursor {
@@ -164,13 +163,34 @@ void decode_config_line(int line, const uint8_t* payload, int size, ConfigLineTa
     }
     if (target.file_out != nullptr) {
         auto& out = *target.file_out;
-        out.push_back(MARK_LINE_START);
+        out.push_back(LINE_START);
         out.insert(out.end(), c.data(), c.data() + c.size());
         if (line == 5) {
-            out.push_back(MARK_RECORD_END);
-            out.push_back(MARK_STREAM_END);
+            out.push_back(RECORD_END);
+            out.push_back(STREAM_END);
         }
     }
+}
+
+namespace {
+
+template <int LINE>
+void decode_config_record_line(RecordContext& ctx, LineReader& line, int) {
+    ConfigLineTarget target{ctx.config, &ctx.db.numbering, ctx.config_file_out};
+    decode_config_line(LINE, line.data(), line.size(), target);
+}
+
+}  // namespace
+
+void register_config_records(RecordRegistry& reg) {
+    reg.set_config_decoder(1, decode_config_record_line<1>);
+    reg.set_config_decoder(2, decode_config_record_line<2>);
+    reg.set_config_decoder(3, decode_config_record_line<3>);
+    reg.set_config_decoder(4, decode_config_record_line<4>);
+    reg.set_config_decoder(5, decode_config_record_line<5>);
+    reg.set_config_decoder(6, decode_config_record_line<6>);
+    reg.set_config_decoder(7, decode_config_record_line<7>);
+    reg.set_config_decoder(8, decode_config_record_line<8>);
 }
 
 }  // namespace velda
