@@ -41,6 +41,14 @@ int failed_transfer(App& app) {
     return 0;
 }
 
+// The customer file's name up to its "." and ".EXT" (an existing one in any case).
+std::string extension_file_path(const std::string& customer) {
+    std::string ext = find_customer_file(".", customer, ".EXT");
+    if (!ext.empty()) return ext;
+    const std::string cst = customer_file_path(".", customer, ".CST");
+    return cst.substr(0, cst.rfind('.')) + ".EXT";
+}
+
 bool version_at_least_3(const std::string& version) { return version.compare(0, 3, "3.0") >= 0; }
 
 }  // namespace
@@ -107,7 +115,7 @@ int read_configuration_file(App& app, const std::string& path) {
         if (s.read_configuration_record(app, &source, nullptr) >= FIRST_FAILURE)
             show_error(app.ui, text::RCV_NAK_OR_TIMEOUT, 3, 3000, 1);
     }
-    s.read_extension_file(app, customer_file_path(".", app.customer_name, ".EXT"));
+    s.read_extension_file(app, extension_file_path(app.customer_name));
     return 1;
 }
 
