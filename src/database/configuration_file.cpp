@@ -1,5 +1,7 @@
 #include "database/configuration_file.h"
 
+#include "database/customer_files_lookup.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstring>
@@ -107,21 +109,6 @@ bool valid_customer_name(std::string_view name) {
     return true;
 }
 
-std::string find_customer_file(const std::string& dir, std::string_view name, std::string_view ext) {
-    const std::string wanted = std::string(name) + std::string(ext);
-    // The name as typed first, then any spelling of it.
-    const std::string exact = join(dir, wanted);
-    if (is_regular_file(exact)) return exact;
-    for (const std::string& entry : directory_names(dir))
-        if (same_name_ignoring_case(entry, wanted) && is_regular_file(join(dir, entry))) return join(dir, entry);
-    return {};
-}
-
-std::string customer_file_path(const std::string& dir, std::string_view name, std::string_view ext) {
-    std::string found = find_customer_file(dir, name, ext);
-    return found.empty() ? join(dir, std::string(name) + std::string(ext)) : found;
-}
-
 std::string first_configuration_file(const std::string& dir, const std::string& except) {
     for (const std::string& entry : directory_names(dir)) {
         if (entry.size() < 5) continue;
@@ -152,7 +139,7 @@ int copy_file(const std::string& from, const std::string& to) {
 
 int write_com_settings(const std::string& customer, int port_index, uint8_t line_settings,
                        const std::string& dir) {
-    const std::string path = find_customer_file(dir, customer, ".CFG");
+    const std::string path = find_file_ignoring_case(dir, customer + CONFIG_FILE_EXTENSION);
     if (path.empty()) return CONFIG_FILE_MISSING;
     std::FILE* in = std::fopen(path.c_str(), "rb");
     if (!in) return CONFIG_FILE_MISSING;

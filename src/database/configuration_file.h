@@ -57,12 +57,6 @@ void make_configuration_header(const SystemConfig& config, uint8_t* header);
 // A customer name names files: 1 to 8 letters, digits, "_" or "-".
 bool valid_customer_name(std::string_view name);
 
-// The file "name + ext" in dir, matched case-insensitively (customer files come
-// from DOS disks as "ACME.CST"). The existing file's path, or "" when none.
-std::string find_customer_file(const std::string& dir, std::string_view name, std::string_view ext);
-// The path to create for a new file: an existing one's, else dir/name+ext.
-std::string customer_file_path(const std::string& dir, std::string_view name, std::string_view ext);
-
 // The first file in dir whose name matches "*.cfg" (any case), other than
 // `except`; "" when none.
 std::string first_configuration_file(const std::string& dir, const std::string& except);

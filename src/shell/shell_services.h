@@ -44,9 +44,10 @@ public:
     // Link results (6 acknowledged, 0x15, 0x17).
     virtual int send_configuration_request(App& app);
     virtual int send_end_packet(App& app);
-    // Request of a download item, its records read into the database and the
-    // end packet: the read result (7 or more is a failure).
-    virtual int download_item(App& app, int item_code);
+    // Request of a download item (8 attendant/DID/date/time, 9 slot
+    // assignment), its records read into the database and the end packet:
+    // the read result (7 or more is a failure).
+    virtual int download_item(App& app, int item);
     // The slot assignment over the monitor link (KSU version 3.0 and later).
     virtual int monitor_slot_assignment(App& app);
     // One of the protocol's long pauses.

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "database/configuration_file.h"
+#include "database/customer_files_lookup.h"
 #include "shell/manager_password.h"
 #include "shell/shell_services.h"
 #include "texts/signon_texts.h"
@@ -120,7 +121,7 @@ int ask_customer_name(App& app, bool& customer_exists) {
             show_error(ui, text::BAD_CUSTOMER_NAME, 3, 3000, 1);
             continue;
         }
-        customer_exists = !find_customer_file(".", name, ".CST").empty();
+        customer_exists = !find_file_ignoring_case(".", std::string(name) + CUSTOMER_FILE_EXTENSION).empty();
         if (!customer_exists) {
             BottomLineBuffer saved;
             save_bottom_line(ui, saved);
@@ -135,7 +136,7 @@ int ask_customer_name(App& app, bool& customer_exists) {
 }
 
 std::string configuration_file_path(const App& app) {
-    return customer_file_path(".", app.customer_name, ".CFG");
+    return customer_file_path(".", app.customer_name, CONFIG_FILE_EXTENSION);
 }
 
 int sign_on(App& app) {
@@ -146,7 +147,7 @@ int sign_on(App& app) {
     bool customer_exists = false;
     if (ask_customer_name(app, customer_exists) == SIGNON_EXIT) return SIGNON_EXIT;
 
-    const std::string cfg = find_customer_file(".", app.customer_name, ".CFG");
+    const std::string cfg = find_file_ignoring_case(".", app.customer_name + CONFIG_FILE_EXTENSION);
     if (!cfg.empty()) {
         read_configuration_file(app, cfg);
         s.modem_hang_up_sequence(app);
@@ -189,7 +190,7 @@ int sign_on(App& app) {
     app.shell.init_asks_confirmation = asked;
 
     if (customer_exists) {
-        const std::string cst = find_customer_file(".", app.customer_name, ".CST");
+        const std::string cst = find_file_ignoring_case(".", app.customer_name + CUSTOMER_FILE_EXTENSION);
         if (!cst.empty()) {
             show_status_text(ui, text::PLEASE_WAIT, 3, 0, 0, 0);
             s.read_customer_file(app, cst);

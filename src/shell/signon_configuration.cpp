@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "database/configuration_file.h"
+#include "database/customer_files_lookup.h"
 #include "shell/shell_services.h"
 #include "shell/signon.h"
 #include "texts/signon_texts.h"
@@ -12,8 +13,8 @@ namespace {
 
 constexpr int ACKNOWLEDGED = 6;
 constexpr int FIRST_FAILURE = 7;
-constexpr int ITEM_ATTENDANT = 0x28;
-constexpr int ITEM_SLOT_ASSIGNMENT = 0x29;
+constexpr int ITEM_ATTENDANT = 8;   // request code 0x28
+constexpr int ITEM_SLOT_ASSIGNMENT = 9;  // request code 0x29
 constexpr uint64_t WAIT_BEFORE_ITEM_8_MS = 2000;
 constexpr uint64_t WAIT_BEFORE_SLOTS_MS = 10000;
 constexpr uint8_t RECORD_START_BYTES[3] = {0x03, '$', ' '};
@@ -39,14 +40,6 @@ void progress(App& app, const char* text) { show_status_text(app.ui, text, 3, 0,
 int failed_transfer(App& app) {
     show_error(app.ui, text::RCV_NAK_OR_TIMEOUT, 3, 3000, 1);
     return 0;
-}
-
-// The customer file's name up to its "." and ".EXT" (an existing one in any case).
-std::string extension_file_path(const std::string& customer) {
-    std::string ext = find_customer_file(".", customer, ".EXT");
-    if (!ext.empty()) return ext;
-    const std::string cst = customer_file_path(".", customer, ".CST");
-    return cst.substr(0, cst.rfind('.')) + ".EXT";
 }
 
 bool version_at_least_3(const std::string& version) { return version.compare(0, 3, "3.0") >= 0; }
@@ -115,7 +108,7 @@ int read_configuration_file(App& app, const std::string& path) {
         if (s.read_configuration_record(app, &source, nullptr) >= FIRST_FAILURE)
             show_error(app.ui, text::RCV_NAK_OR_TIMEOUT, 3, 3000, 1);
     }
-    s.read_extension_file(app, extension_file_path(app.customer_name));
+    s.read_extension_file(app, extension_file_path_for(customer_file_path(".", app.customer_name, CUSTOMER_FILE_EXTENSION)));
     return 1;
 }
 

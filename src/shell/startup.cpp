@@ -58,6 +58,7 @@ void start_session(App& app) {
     ShellState& s = app.shell;
     s.init_asks_confirmation = 1;
     s.startup_text_attribute = app.ui.con.text_attribute();
+    services(app).init_serial_port(app);
     app.changes.clear_modified_flags();
     if (sign_on(app) == SIGNON_EXIT) return;
 

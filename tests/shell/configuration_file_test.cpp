@@ -73,20 +73,6 @@ TEST(ConfigurationFile, CustomerNamesAreSafeFileNames) {
         EXPECT_FALSE(valid_customer_name(bad)) << bad;
 }
 
-TEST(ConfigurationFile, CustomerFilesAreFoundWhateverTheirCase) {
-    InTempDir here;
-    put_file("ACME.CST", {1});
-    put_file("acme.cfg", {2});
-    put_file("Other.Cst", {3});
-    EXPECT_EQ(find_customer_file(".", "acme", ".CST"), "ACME.CST");
-    EXPECT_EQ(find_customer_file(".", "Acme", ".CFG"), "acme.cfg");
-    EXPECT_EQ(find_customer_file(".", "OTHER", ".CST"), "Other.Cst");
-    EXPECT_EQ(find_customer_file(".", "acm", ".CST"), "");
-    EXPECT_EQ(find_customer_file(".", "acme", ".EXT"), "");
-    EXPECT_EQ(customer_file_path(".", "acme", ".EXT"), "acme.EXT");
-    EXPECT_EQ(customer_file_path(".", "acme", ".CFG"), "acme.cfg");
-}
-
 TEST(ConfigurationFile, CopyIsByteForByteAndNeverLeavesAHalfFile) {
     InTempDir here;
     std::vector<uint8_t> big(1000);

@@ -95,7 +95,7 @@ struct FakeServices : ShellServices {
     }
     int download_item(App&, int code) override {
         char b[16];
-        std::snprintf(b, sizeof b, "item %02X", code);
+        std::snprintf(b, sizeof b, "item %d", code);
         log.push_back(b);
         return item_result;
     }

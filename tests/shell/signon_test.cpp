@@ -127,8 +127,8 @@ TEST(SignOn, ExistingConfigurationFileIsReadAndTheCustomerFileLoadedUnmarked) {
     EXPECT_EQ(r.config.station_count, 120);
     EXPECT_EQ(r.config.ksu_version_level, 2);
     EXPECT_EQ(r.fake.record_read_from_file, record);
-    EXPECT_EQ(r.fake.log, (std::vector<std::string>{"port 2 131", "record from file", "ext ACME.EXT", "+++ ath0",
-                                                    "defaults", "init", "read ACME.CST"}));
+    EXPECT_EQ(r.fake.log, (std::vector<std::string>{"port 2 131", "record from file", "ext ./ACME.EXT", "+++ ath0",
+                                                    "defaults", "init", "read ./ACME.CST"}));
     EXPECT_EQ(r.fake.asks_during_init, 0);
     EXPECT_EQ(r.app.shell.init_asks_confirmation, 1);
     EXPECT_FALSE(r.changes.any_modified());
@@ -179,8 +179,8 @@ TEST(SignOn, DirectMakesTheConfigurationFileFromTheKsu) {
     EXPECT_EQ(file_bytes("newco.CFG"), want);
     EXPECT_FALSE(file_exists("newco.CFG.tmp"));
     EXPECT_EQ(r.fake.log,
-              (std::vector<std::string>{"connect", "config request", "record from ksu", "end", "connect", "item 28",
-                                        "connect", "item 29", "defaults", "init"}));
+              (std::vector<std::string>{"connect", "config request", "record from ksu", "end", "connect", "item 8",
+                                        "connect", "item 9", "defaults", "init"}));
     for (const char* t : {text::SENDING_PASSWORD, text::SENDING_CONFIG_REQUEST, text::LOADING_CONFIG,
                           text::CONFIG_LOAD_COMPLETE})
         EXPECT_TRUE(r.showed(t)) << t;
@@ -194,7 +194,7 @@ TEST(SignOn, VersionThreeGetsTheSlotAssignmentOverTheMonitorLink) {
     r.app.customer_name = "NEWCO";
     EXPECT_EQ(make_configuration_from_ksu(r.app), 1);
     EXPECT_EQ(r.fake.log, (std::vector<std::string>{"connect", "config request", "record from ksu", "end",
-                                                    "connect", "item 28", "monitor slots"}));
+                                                    "connect", "item 8", "monitor slots"}));
 }
 
 TEST(SignOn, TransferFailuresLeaveNoConfigurationFile) {
