@@ -9,6 +9,9 @@
 #include "database/change_tracker.h"
 #include "database/customer_database.h"
 #include "database/system_config.h"
+#include "link/ksu_connection.h"
+#include "link/link_state.h"
+#include "link/serial_driver.h"
 #include "platform/settings.h"
 #include "ui/context.h"
 #include "ui/screen.h"
@@ -41,9 +44,7 @@ inline constexpr int ITEM_SLOTS = 13;
 // What Enter runs for each menu and item; a null entry is "not available".
 using MenuActions = std::array<std::array<Handler, ITEM_SLOTS>, MENU_SLOTS>;
 
-struct LinkState {
-    int modem_connected = 0;
-};
+class ShellServices;
 
 struct App {
     UiContext& ui;
@@ -53,6 +54,8 @@ struct App {
     SystemConfig& config;
     ShellState shell{};
     LinkState link{};
+    // The serial line to the KSU (no device attached until init_serial_port).
+    SerialDriver serial{ui.clock};
     MenuActions actions{};
     // F9 on the menu bar: offer to hang up the modem (the dialing directory's).
     int (*offer_hang_up)(App&) = nullptr;
@@ -60,6 +63,8 @@ struct App {
     // The manager password field as read from the help file (21 bytes).
     uint8_t manager_password_field[21]{};
     bool manager_password_from_file = false;
+    // The terminal, serial port and modem as the running program has them; null in tests.
+    ShellServices* services = nullptr;
 
     App(UiContext& u, const Settings& s, CustomerDatabase& d, ChangeTracker& c, SystemConfig& cfg)
         : ui(u), settings(s), db(d), changes(c), config(cfg) {
@@ -68,6 +73,9 @@ struct App {
     }
     App(const App&) = delete;
     App& operator=(const App&) = delete;
+
+    // What the link functions need of the program.
+    LinkContext link_context() { return LinkContext{ui, settings, serial, db, changes, config, link}; }
 };
 
 }  // namespace velda
