@@ -6,8 +6,10 @@ source "$(dirname "$0")/lib.bash"
 dir="$WORK/site"; mkdir -p "$dir"
 make_help_file "$dir"
 cp "$SRC/config/velda.toml" "$dir/velda.toml"
+make_config_file "$dir" DEMO
 start_velda "$dir" VELDA_TIME_SCALE=0.05
-wait_for "F1: Help"
+sign_on_guest DEMO
+to_menu_bar
 
 topic="$SRC/help/000.txt"
 title=$(sed -n 1p "$topic" | sed 's/^ *//; s/ *$//')

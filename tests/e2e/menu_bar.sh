@@ -6,7 +6,9 @@ source "$(dirname "$0")/lib.bash"
 dir="$WORK/site"; mkdir -p "$dir"
 make_help_file "$dir"
 cp "$SRC/config/velda.toml" "$dir/velda.toml"
+make_config_file "$dir" DEMO
 start_velda "$dir" VELDA_TIME_SCALE=0.05
+sign_on_guest DEMO
 wait_for "F1: Help"
 
 expect_cols "menu bar" "  FILE  ALL  SYSTEM  CO  STATION  TABLES  FLEX NO  LCR  LOAD  CONFIG  REPORT" 1 1 76
