@@ -102,6 +102,6 @@ int main(int argc, char** argv) {
 
     PacedFdSink sink(fd, options.baud);
     KsuSimulator sim(options, sink);
-    serve(fd, sim, watch_stdin ? STDIN_FILENO : -1);
+    serve(fd, sim, watch_stdin ? STDIN_FILENO : -1, nullptr, options.baud);
     return 0;
 }
