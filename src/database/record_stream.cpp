@@ -105,6 +105,24 @@ bool LineReader::decimal_value(long& v, int w, bool* is_unset) {
     return true;
 }
 
+bool LineReader::ksu_time_value(long& v, bool* is_unset) {
+    if (remaining() < 4) return false;
+    const uint8_t* p = data_ + pos_;
+    pos_ += 4;
+    if (p[0] == '?') {
+        *is_unset = true;
+        v = 0;
+        return true;
+    }
+    const int start = p[0] > '9' ? 1 : 0;
+    v = 0;
+    for (int i = start; i < 4 && p[i] >= '0' && p[i] <= '9'; ++i) v = v * 10 + (p[i] - '0');
+    if (v > 10 && v % 10 == 0) v -= 10;
+    if (v > 100 && (v / 10) % 10 == 0) v -= 100;
+    if (v >= 1001 && v <= 1999) v -= 1000;
+    return true;
+}
+
 bool LineReader::text(char* out, int cap) {
     if (cap <= 0) return false;
     int n = remaining();

@@ -181,6 +181,17 @@ public:
         out = is_unset ? unset : static_cast<T>(v);
         return true;
     }
+    // The 4-character world-time field as the KSU sends it: "?" first gives
+    // unset; a first character above "9" is dropped; then the KSU's
+    // adjustments (x0 above 10: -10; then tens digit 0 above 100: -100; then
+    // 1001..1999: -1000). A customer file's field is a plain decimal_or_unset.
+    template <class T> bool ksu_world_time_field(T& out, T unset) {
+        long v;
+        bool is_unset = false;
+        if (!ksu_time_value(v, &is_unset)) return false;
+        out = is_unset ? unset : static_cast<T>(v);
+        return true;
+    }
     // A flag byte into count values (1 on, 0 off).
     template <class T> bool flags(T* out, int count) {
         uint8_t b;
@@ -236,6 +247,7 @@ private:
         return true;
     }
     bool decimal_value(long& v, int w, bool* is_unset);
+    bool ksu_time_value(long& v, bool* is_unset);
 
     const uint8_t* data_;
     int size_;
