@@ -11,9 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "database/tables/monitor_tables.h"
+
 namespace velda {
 
-inline constexpr int ISDN_DID_ENTRIES = 10;
 inline constexpr int ISDN_DID_ENTRY_BYTES = 11;
 inline constexpr int ISDN_STATION_PORTS = 192;
 inline constexpr int EXTENSION_READ_LIMIT = 1000;

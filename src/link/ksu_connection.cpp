@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "link/transfer_items.h"
-#include "link/version_text.h"
+#include "database/version.h"
 #include "platform/serial_port.h"
 #include "texts/link_texts.h"
 #include "ui/screen.h"
@@ -60,7 +60,7 @@ std::string version_from_banner(const std::string& capture) {
 
 void set_ksu_version(SystemConfig& config, const std::string& text) {
     config.ksu_version_text = text;
-    config.ksu_version_level = version_level(text);
+    config.ksu_version_level = ksu_version_level(text);
 }
 
 void fixed_wait(LinkContext& ctx, uint64_t ms) {

@@ -18,6 +18,9 @@
 #include <cstdint>
 #include <string_view>
 
+#include "database/extension_file.h"
+#include "database/tables/monitor_tables.h"
+
 #include "link/ksu_connection.h"
 
 namespace velda {
@@ -27,10 +30,7 @@ inline constexpr int MONITOR_ISDN_STATION = 1;
 inline constexpr int MONITOR_ACD_PRINT = 2;
 inline constexpr int MONITOR_SLOT_ASSIGNMENT = 255;
 
-inline constexpr int ISDN_DID_ENTRIES = 10;
-inline constexpr int ISDN_DID_DIGITS = 10;
 inline constexpr int ISDN_DID_BYTES = 60;
-inline constexpr int ISDN_STATION_PORTS = 192;
 inline constexpr int ISDN_STATION_STRIDE = 44;
 inline constexpr int SLOT_ASSIGNMENT_BYTES = 36;
 
@@ -46,10 +46,10 @@ uint32_t monitor_address(int index, std::string_view version_text, int port = 0)
 // Whether the table moves at all for this version text, in this direction.
 bool monitor_transfer_allowed(int index, std::string_view version_text, bool upload);
 
-// 10 entries of up to 10 digit characters (each a 0-terminated 11-byte slot)
-// <-> 60 bytes of packed digits.
-void pack_isdn_did(const char entries[ISDN_DID_ENTRIES][ISDN_DID_DIGITS + 1], uint8_t out[ISDN_DID_BYTES]);
-void unpack_isdn_did(const uint8_t in[ISDN_DID_BYTES], char entries[ISDN_DID_ENTRIES][ISDN_DID_DIGITS + 1]);
+using IsdnDidNumbers = std::array<TextSlot<ISDN_DID_SLOT>, ISDN_DID_ENTRIES>;
+// 10 entries of up to 10 digit characters <-> 60 bytes of packed digits.
+void pack_isdn_did(const IsdnDidNumbers& entries, uint8_t out[ISDN_DID_BYTES]);
+void unpack_isdn_did(const uint8_t in[ISDN_DID_BYTES], IsdnDidNumbers& entries);
 // Sub-addressing in bit 7, long/short conference in bit 6.
 uint8_t isdn_station_byte(int sub_addressing, int long_conference);
 void isdn_station_flags(uint8_t byte, int& sub_addressing, int& long_conference);
