@@ -97,13 +97,17 @@ int modem_dial(ModemLine& m, Keyboard* keys, std::string_view number, char type_
     if (r == 1) return modem_result_code(line);
     if (r == 0) return MODEM_NONE;
     if (r != MODEM_KEY_BASE + KEY_ESC_BYTE) return r;
-    // Esc: back to command mode and on hook.
+    modem_escape_and_hang_up(m);
+    return MODEM_ABORT;
+}
+
+void modem_escape_and_hang_up(ModemLine& m) {
+    SerialDriver& d = m.driver;
     d.send_text("+++");
     d.clock().sleep_ms(ESCAPE_GUARD_MS);
     d.send_text("ath0\r");
     d.clock().sleep_ms(AFTER_HANG_UP_MS);
     d.reset_link();
-    return MODEM_ABORT;
 }
 
 int modem_hang_up(ModemLine& m, std::string_view text) {

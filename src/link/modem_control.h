@@ -84,6 +84,9 @@ int read_answer_line(SerialDriver& driver, Keyboard* keys, uint64_t deadline_ms,
 int modem_command(ModemLine& m, int seconds, std::string_view text);
 int modem_dial(ModemLine& m, Keyboard* keys, std::string_view number, char type_letter, int seconds);
 int modem_hang_up(ModemLine& m, std::string_view text);
+// "+++", 2 s, "ath0" and a carriage return, 1 s, reset_link: what Esc while
+// dialing and the sign-on send to free the line.
+void modem_escape_and_hang_up(ModemLine& m);
 bool carrier_present(ModemLine& m);
 
 // The BIOS speed bits (7-5) a connect result gives: 1 -> 2400 (101), 5 -> 1200,

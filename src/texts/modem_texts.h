@@ -41,7 +41,7 @@ inline constexpr char DIAL_KEYS_3[] =
     "[Home] First Page [D] Dial Entry(s)   [F9] Hang Up       [S] Modem Setup    ";
 inline constexpr char DIAL_KEYS_4[] =
     "[End]  Last Page  [M] Manual Dial     [F10]  Exit   [ESC] Save Revised Entry";
-inline constexpr char DIAL_COLUMNS[] = " NO  NAME        NUMBER                            TYPE BAUD PARITY D  S";
+inline constexpr const char* DIAL_COLUMN_WORDS[8] = {"NO", "NAME", "NUMBER", "TYPE", "BAUD", "PAR.", "D", "S"};
 inline constexpr const char* DIAL_REVISE_LABELS[7] = {"NAME:",   "NUMBER:",    "TYPE:",     "BAUD:",
                                                       "PARITY:", "DATA BITS:", "STOP BITS:"};
 inline constexpr char DIAL_ACCEPT[] = "ACCEPT THIS ENTRY? (Y/N)";
