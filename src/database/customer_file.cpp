@@ -18,11 +18,16 @@ std::string CustomerFiles::extension_path() const { return extension_file_path_f
 
 ExtensionData extension_data_from(const RecordContext& ctx) {
     ExtensionData d;
+    d.tables = ctx.db.monitor;
     d.version_text = ctx.config.ksu_version_text;
     return d;
 }
 
 void apply_extension_data(RecordContext& ctx, const ExtensionData& data, const ExtensionFound& found) {
+    MonitorTables& t = ctx.db.monitor;
+    if (found.isdn_did) t.isdn_did_numbers = data.tables.isdn_did_numbers;
+    if (found.acd_print_interval) t.acd_print_interval = data.tables.acd_print_interval;
+    if (found.isdn_station) t.isdn_options = data.tables.isdn_options;
     if (found.version_text) ctx.config.ksu_version_text = data.version_text;
 }
 

@@ -15,17 +15,18 @@ static void put_entry(std::vector<uint8_t>& out, uint8_t tag, const uint8_t* dat
 
 std::vector<uint8_t> build_extension_file(const ExtensionData& data) {
     std::vector<uint8_t> out;
-    uint8_t did[ISDN_DID_ENTRIES * ISDN_DID_ENTRY_BYTES];
+    const MonitorTables& t = data.tables;
+    uint8_t did[ISDN_DID_ENTRIES * ISDN_DID_SLOT];
     for (int i = 0; i < ISDN_DID_ENTRIES; ++i)
-        std::memcpy(did + i * ISDN_DID_ENTRY_BYTES, data.isdn_did[i].data(), ISDN_DID_ENTRY_BYTES);
+        std::memcpy(did + i * ISDN_DID_SLOT, t.isdn_did_numbers[i].data(), ISDN_DID_SLOT);
     put_entry(out, 'A', did, sizeof did);
     // One byte on file, though the table keeps 16 bits.
-    const uint8_t acd = static_cast<uint8_t>(data.acd_print_interval & 0xFF);
+    const uint8_t acd = static_cast<uint8_t>(t.acd_print_interval & 0xFF);
     put_entry(out, 'B', &acd, 1);
     uint8_t sta[ISDN_STATION_PORTS * 2];
     for (int p = 0; p < ISDN_STATION_PORTS; ++p) {
-        sta[2 * p] = data.isdn_station[p][0];
-        sta[2 * p + 1] = data.isdn_station[p][1];
+        sta[2 * p] = t.isdn_options[p][0];
+        sta[2 * p + 1] = t.isdn_options[p][1];
     }
     put_entry(out, 'C', sta, sizeof sta);
     const size_t len = std::strlen(data.version_text.c_str());
@@ -40,6 +41,7 @@ std::vector<uint8_t> build_extension_file(const ExtensionData& data) {
 
 ExtensionFound parse_extension_file(const uint8_t* bytes, int n, ExtensionData& data) {
     ExtensionFound found;
+    MonitorTables& t = data.tables;
     if (!bytes || n <= 0) return found;
     if (n > EXTENSION_READ_LIMIT) n = EXTENSION_READ_LIMIT;
     int pos = 0;
@@ -57,24 +59,24 @@ ExtensionFound parse_extension_file(const uint8_t* bytes, int n, ExtensionData& 
         case 'A': {
             // Entries copied as far as the entry reaches; each keeps its 0 at the end.
             for (int i = 0; i < ISDN_DID_ENTRIES; ++i)
-                for (int k = 0; k < ISDN_DID_ENTRY_BYTES; ++k) {
-                    const int at = i * ISDN_DID_ENTRY_BYTES + k;
-                    if (at < len) data.isdn_did[i][k] = d[at];
+                for (int k = 0; k < ISDN_DID_SLOT; ++k) {
+                    const int at = i * ISDN_DID_SLOT + k;
+                    if (at < len) t.isdn_did_numbers[i][k] = static_cast<char>(d[at]);
                 }
-            for (auto& e : data.isdn_did) e[ISDN_DID_ENTRY_BYTES - 1] = 0;
+            for (auto& e : t.isdn_did_numbers) e[ISDN_DID_SLOT - 1] = 0;
             found.isdn_did = true;
             break;
         }
         case 'B':
             if (len >= 1) {
-                data.acd_print_interval = d[0];
+                t.acd_print_interval = d[0];
                 found.acd_print_interval = true;
             }
             break;
         case 'C':
             for (int p = 0; p < ISDN_STATION_PORTS && 2 * p + 1 < len; ++p) {
-                data.isdn_station[p][0] = d[2 * p];
-                data.isdn_station[p][1] = d[2 * p + 1];
+                t.isdn_options[p][0] = d[2 * p];
+                t.isdn_options[p][1] = d[2 * p + 1];
             }
             found.isdn_station = true;
             break;

@@ -15,15 +15,12 @@
 
 namespace velda {
 
-inline constexpr int ISDN_DID_ENTRY_BYTES = 11;
 inline constexpr int ISDN_STATION_PORTS = 192;
 inline constexpr int EXTENSION_READ_LIMIT = 1000;
 
-// What the file carries, apart from the tables that hold it.
+// What the file carries: the monitor-link tables and the KSU version text.
 struct ExtensionData {
-    std::array<std::array<uint8_t, ISDN_DID_ENTRY_BYTES>, ISDN_DID_ENTRIES> isdn_did{};
-    uint16_t acd_print_interval = 0;
-    std::array<std::array<uint8_t, 2>, ISDN_STATION_PORTS> isdn_station{};
+    MonitorTables tables;
     std::string version_text;
     bool operator==(const ExtensionData&) const = default;
 };

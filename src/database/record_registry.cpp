@@ -119,6 +119,12 @@ public:
         fn(ctx_, line, line_index);
     }
 
+    void on_record(uint8_t record_class, uint8_t type) override {
+        if (record_class != CLASS_DATA && record_class != CLASS_DATA_ALT) return;
+        const RecordTypeEntry* e = reg_.find(type);
+        if (e && e->begin && condition_met(e->condition, ctx_.config)) e->begin(ctx_);
+    }
+
 private:
     RecordContext& ctx_;
     const RecordRegistry& reg_;

@@ -56,6 +56,10 @@ using RecordWriteFn = void (*)(RecordWriter& w, const RecordContext& ctx, int ar
 // A decoder gets one line; line_index counts the lines of the record from 0.
 using RecordDecodeFn = void (*)(RecordContext& ctx, LineReader& line, int line_index);
 
+// Called when a data record of the type begins, before its lines: list
+// tables empty themselves here, so a record with no lines leaves them empty.
+using RecordBeginFn = void (*)(RecordContext& ctx);
+
 enum RecordCondition : uint8_t {
     ANY_CONFIG = 0,
     KOREA_ONLY,         // nation_code 8
@@ -68,6 +72,7 @@ struct RecordTypeEntry {
     RecordWriteFn write = nullptr;
     RecordDecodeFn decode = nullptr;
     RecordCondition condition = ANY_CONFIG;
+    RecordBeginFn begin = nullptr;
 };
 
 class RecordRegistry {

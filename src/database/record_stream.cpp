@@ -234,7 +234,6 @@ bool RecordDecoder::feed(const uint8_t* data, int n) {
         case 1:
             if (b == RECORD_START) {
                 line_index_ = 0;
-                handler_.on_record_start();
                 state_ = 2;
             }
             break;
@@ -244,6 +243,7 @@ bool RecordDecoder::feed(const uint8_t* data, int n) {
             break;
         case 3:
             type_ = b;
+            handler_.on_record(record_class_, type_);
             state_ = 4;
             break;
         case 4:

@@ -306,8 +306,8 @@ public:
     virtual ~LineHandler() = default;
     virtual void on_line(uint8_t record_class, uint8_t type, const uint8_t* payload, int size,
                          int line_index) = 0;
-    // A record began (state 1 -> 2 seen RECORD_START); default: nothing.
-    virtual void on_record_start() {}
+    // A record's class and type have been read (its lines, if any, follow).
+    virtual void on_record(uint8_t record_class, uint8_t type) { (void)record_class, (void)type; }
 };
 
 class RecordDecoder {

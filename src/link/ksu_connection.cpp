@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "link/ksu_blocks.h"
 #include "link/transfer_items.h"
 #include "database/version.h"
 #include "platform/serial_port.h"
@@ -160,6 +161,21 @@ int send_request(LinkContext& ctx, int download_item) {
 }
 
 int send_configuration_request(LinkContext& ctx) { return send_line_less_record(ctx, 0x22, 0x20); }
+
+int receive_ksu_records(LinkContext& ctx, RecordContext& records) {
+    records.origin = RecordOrigin::ksu;
+    KsuBlockSource source(ctx.driver);
+    const int r = read_records(source, records);
+    if (r != READ_STREAM_END) return r;
+    // The KSU closes every transfer with its end packet; a data packet or two
+    // more before it are taken and ignored.
+    uint8_t block[PACKET_PAYLOAD];
+    for (int i = 0; i < 4; ++i) {
+        const int p = ctx.driver.receive_packet(block);
+        if (p != PACKET_DATA) break;
+    }
+    return r;
+}
 
 void show_link_error(LinkContext& ctx, int code) {
     const char* message = text::LINK_ERROR_CONFIG_MISMATCH;

@@ -9,6 +9,7 @@
 //   send_configuration_request(ctx)  the configuration request packet; its link result
 //   send_request(ctx, n)             the request packet of download item n; its link result
 //   show_link_error(ctx, code)       the connection failure text for a connect_ksu result
+//   receive_ksu_records(ctx, rc)     after an acknowledged request: the records into the tables
 //   fixed_wait(ctx, ms)              one of the protocol's long pauses, scaled by wait_scale
 //
 // After connect_ksu returned 0, records come with KsuBlockSource(ctx.driver)
@@ -18,6 +19,7 @@
 
 #include "database/change_tracker.h"
 #include "database/customer_database.h"
+#include "database/record_registry.h"
 #include "database/system_config.h"
 #include "link/link_state.h"
 #include "link/serial_driver.h"
@@ -76,6 +78,12 @@ int send_request(LinkContext& ctx, int download_item);
 int send_configuration_request(LinkContext& ctx);
 void show_link_error(LinkContext& ctx, int code);
 void fixed_wait(LinkContext& ctx, uint64_t ms);
+
+// Reads the records the KSU sends after a request into the tables (the KSU's
+// origin), then takes the KSU's end-of-transmission packet when the stream
+// ended with STREAM_END inside a data packet. Returns the read_records result:
+// below 7 when the records arrived, else the link failure (0x15 / 0x17).
+int receive_ksu_records(LinkContext& ctx, RecordContext& records);
 
 // Shown for a transfer: saved and restored bottom line around it, as the
 // program's messages do. Duration 0 leaves the text standing.

@@ -6,12 +6,14 @@ source "$(dirname "$0")/lib.bash"
 dir="$WORK/site"; mkdir -p "$dir"
 make_help_file "$dir"
 cp "$SRC/config/velda.toml" "$dir/velda.toml"
+make_config_file "$dir" DEMO
 
 for sig in TERM HUP; do
   tmux new-session -d -s "$SESSION" -x 80 -y 25 -c "$dir" \
     "env TERM=xterm-256color VELDA_TIME_SCALE=0.05 $BIN/velda; echo VELDA-EXIT=\$?; stty -a | tr ' ' '\n' | grep -x -e echo -e icanon | tr '\n' ' '; echo; sleep 600"
+  sign_on_guest DEMO
   wait_for "F1: Help"
-  pkill -"$sig" -f "^$BIN/velda\$"
+  kill -"$sig" "$(velda_pid)"
   wait_for "VELDA-EXIT=" || true
   screen | grep -q "icanon echo" || { fail "terminal modes not restored after SIG$sig"; screen; }
   tmux kill-session -t "$SESSION"
@@ -21,6 +23,10 @@ tmux new-session -d -s "$SESSION" -x 60 -y 20 -c "$dir" \
   "env TERM=xterm-256color VELDA_TIME_SCALE=0.05 $BIN/velda; echo VELDA-EXIT=\$?; sleep 600"
 wait_for "needs a terminal of at least 80 x 25"
 tmux resize-window -t "$SESSION" -x 80 -y 25
+# A key that changes nothing in the empty password field wakes the redraw.
+KEY_PAUSE=0.5 keys Left
+sign_on_guest DEMO
+wait_for "F1: Help"
 KEY_PAUSE=0.5 keys Right
 wait_for "ALL SYSTEM PARAMETER"
 keys M-x
