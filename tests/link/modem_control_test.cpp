@@ -119,7 +119,13 @@ TEST(ModemDial, FaultsGiveTheirResults) {
         EXPECT_FALSE(rig.modem->carrier()) << c.fault;
     }
     sim::ModemFault f;
+    uint64_t n = 0;
     EXPECT_FALSE(sim::parse_modem_fault("smoke", f));
+    EXPECT_FALSE(sim::parse_modem_fault("busy@3", f));
+    EXPECT_FALSE(sim::parse_modem_fault("carrier-drop@x", f));
+    EXPECT_TRUE(sim::parse_modem_fault("carrier-drop@4000", f, &n));
+    EXPECT_EQ(f, sim::ModemFault::carrier_drop);
+    EXPECT_EQ(n, 4000u);
 }
 
 TEST(ModemDial, EscAbortsWithEscapeAndHangUp) {
@@ -201,7 +207,11 @@ TEST(HayesModem, PlusesWithoutGuardTimeAreDataAndTheCarrierDropFaultEndsTheCall)
     o.drop_after_bytes = 10;
     ModemRig rig(o);
     int lost_calls = 0;
-    rig.modem->on_carrier_lost = [&] { ++lost_calls; };
+    bool by_fault = false;
+    rig.modem->on_carrier_lost = [&](bool fault) {
+        ++lost_calls;
+        by_fault = fault;
+    };
     rig.driver.send_text("ATE0\r");
     ASSERT_EQ(modem_dial(rig.m, nullptr, "1", 'T', 5), MODEM_CONNECT_9600);
     rig.driver.send_text("ab+++");  // no silence before: data
@@ -214,6 +224,7 @@ TEST(HayesModem, PlusesWithoutGuardTimeAreDataAndTheCarrierDropFaultEndsTheCall)
     rig.driver.send_text("efghij");
     EXPECT_FALSE(rig.modem->carrier());
     EXPECT_EQ(lost_calls, 1);
+    EXPECT_TRUE(by_fault);
     EXPECT_EQ(rig.to_ksu, "ab+++cdefg");
     EXPECT_EQ(drain(rig.driver), "\r\nNO CARRIER\r\n");
 }

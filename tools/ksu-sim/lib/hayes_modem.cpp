@@ -11,7 +11,19 @@ int upper(char c) { return std::toupper(static_cast<unsigned char>(c)); }
 bool digit(char c) { return c >= '0' && c <= '9'; }
 }  // namespace
 
-bool parse_modem_fault(std::string_view name, ModemFault& fault) {
+bool parse_modem_fault(std::string_view name, ModemFault& fault, uint64_t* count) {
+    const size_t at = name.find('@');
+    if (at != std::string_view::npos) {
+        if (name.substr(0, at) != "carrier-drop" || at + 1 >= name.size()) return false;
+        uint64_t n = 0;
+        for (char c : name.substr(at + 1)) {
+            if (!digit(c) || n > 100'000'000) return false;
+            n = n * 10 + static_cast<uint64_t>(c - '0');
+        }
+        fault = ModemFault::carrier_drop;
+        if (count) *count = n;
+        return true;
+    }
     struct Named {
         const char* name;
         ModemFault fault;
@@ -74,7 +86,7 @@ void HayesModem::data_byte(uint8_t b, uint64_t now) {
         connected_ = false;
         data_mode_ = false;
         result(3, "NO CARRIER");
-        if (on_carrier_lost) on_carrier_lost();
+        if (on_carrier_lost) on_carrier_lost(true);
     }
 }
 
@@ -120,7 +132,7 @@ void HayesModem::hang_up() {
     connected_ = false;
     data_mode_ = false;
     pluses_ = 0;
-    if (was && on_carrier_lost) on_carrier_lost();
+    if (was && on_carrier_lost) on_carrier_lost(false);
 }
 
 void HayesModem::run_command_line(const std::string& line) {
@@ -212,6 +224,30 @@ void HayesModem::dial(std::string_view rest) {
     case 9600: result(12, "CONNECT 9600"); break;
     default: result(1, "CONNECT"); break;
     }
+}
+
+ModemFront::ModemFront(Clock& clock, HayesModemOptions options, ByteSink& line)
+    : line_(line),
+      modem_(
+          clock, options,
+          [this](std::string_view s) {
+              line_.put(reinterpret_cast<const uint8_t*>(s.data()), static_cast<int>(s.size()));
+          },
+          [this](std::string_view s) {
+              if (ksu_) ksu_->receive(reinterpret_cast<const uint8_t*>(s.data()), static_cast<int>(s.size()));
+          }) {}
+
+void ModemFront::receive(const uint8_t* data, int n) {
+    modem_.from_line(std::string_view(reinterpret_cast<const char*>(data), static_cast<size_t>(n)));
+}
+
+void ModemFront::idle(uint64_t quiet_ms) {
+    modem_.poll();
+    if (ksu_) ksu_->idle(quiet_ms);
+}
+
+void ModemFront::put(const uint8_t* data, int n) {
+    modem_.from_ksu(std::string_view(reinterpret_cast<const char*>(data), static_cast<size_t>(n)));
 }
 
 }  // namespace velda::sim

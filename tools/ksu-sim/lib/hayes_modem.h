@@ -15,14 +15,16 @@
 #include <string>
 #include <string_view>
 
+#include "ksu_sim.h"
 #include "platform/clock.h"
 
 namespace velda::sim {
 
 enum class ModemFault { none, busy, no_answer, no_carrier, no_dialtone, carrier_drop };
 
-// "busy", "no-answer", "no-carrier", "no-dialtone", "carrier-drop"; false for others.
-bool parse_modem_fault(std::string_view name, ModemFault& fault);
+// "busy", "no-answer", "no-carrier", "no-dialtone", "carrier-drop" (or
+// "carrier-drop@N": after N bytes to the KSU, into *count); false for others.
+bool parse_modem_fault(std::string_view name, ModemFault& fault, uint64_t* count = nullptr);
 
 struct HayesModemOptions {
     ModemFault fault = ModemFault::none;
@@ -48,8 +50,8 @@ public:
     bool quiet() const { return quiet_; }
     // The last number dialled, as typed after D (type letter included).
     const std::string& dialled() const { return dialled_; }
-    // Called when the carrier drops (hang-up or the fault).
-    std::function<void()> on_carrier_lost;
+    // Called when the carrier drops: by a hang-up command, or by the fault.
+    std::function<void(bool by_fault)> on_carrier_lost;
 
 private:
     void command_byte(uint8_t b);
@@ -76,6 +78,28 @@ private:
     uint64_t last_line_byte_ms_ = 0;
     int pluses_ = 0;
     uint64_t bytes_to_ksu_ = 0;
+};
+
+// The modem as a stage of the simulator: the line's bytes go to the modem,
+// the KSU's answers come back through it.
+//
+//   ModemFront front(clock, options, line_sink);
+//   KsuSimulator ksu(sim_options, front);   front.attach_ksu(ksu);
+//   serve(fd, front, ...);
+class ModemFront final : public ByteStage, public ByteSink {
+public:
+    ModemFront(Clock& clock, HayesModemOptions options, ByteSink& line);
+    void attach_ksu(ByteStage& ksu) { ksu_ = &ksu; }
+    HayesModem& modem() { return modem_; }
+
+    void receive(const uint8_t* data, int n) override;  // from the line
+    void idle(uint64_t quiet_ms) override;
+    void put(const uint8_t* data, int n) override;  // from the KSU
+
+private:
+    ByteSink& line_;
+    ByteStage* ksu_ = nullptr;
+    HayesModem modem_;
 };
 
 }  // namespace velda::sim
