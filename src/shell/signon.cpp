@@ -159,6 +159,7 @@ int sign_on(App& app) {
             if (choice == CHOICE_MODEM) {
                 s.modem_hang_up_sequence(app);
                 const int dialed = s.dial_ksu(app);
+                if (app.shell.quit_requested) return SIGNON_EXIT;  // F10 on the modem screens
                 if (dialed != 1) {
                     if (dialed == -1) show_error(ui, text::MODEM_NOT_AVAILABLE, 3, 3000, 1);
                     continue;
