@@ -133,3 +133,47 @@ TEST(Login, ADialogueWithAKsuThatNeverStopsTalkingEndsInTime) {
 
 }  // namespace
 }  // namespace velda
+
+namespace velda {
+namespace {
+
+TEST(SerialPortOpen, ADeviceThatCannotBeOpenedIsReportedOnceWithItsPath) {
+    test::LinkRig<FakeClock> rig;
+    rig.settings.com[0] = "/nonexistent/ttyVELDA";
+    rig.config.com_port = 1;
+    EXPECT_EQ(init_serial_port(rig.ctx), 0);
+    EXPECT_EQ(init_serial_port(rig.ctx), 0);
+    int reports = 0;
+    for (const auto& m : rig.messages) reports += m.find("/nonexistent/ttyVELDA") != std::string::npos;
+    EXPECT_EQ(reports, 1) << rig.all_messages();
+    // The program goes on without a line: a transfer fails with its message.
+    EXPECT_EQ(connect_ksu(rig.ctx), IDENT_NO_SOH_OR_MISMATCH);
+}
+
+TEST(SerialPortOpen, OpensAPtyAndAppliesTheLineSettings) {
+    sim::PtySimulator ksu(sim_options());
+    ASSERT_TRUE(ksu.start());
+    test::LinkRig<test::FastClock> rig;
+    rig.settings.com[1] = ksu.path();
+    rig.config.com_port = 2;
+    EXPECT_EQ(init_serial_port(rig.ctx), 1);
+    EXPECT_EQ(rig.driver.port()->path(), ksu.path());
+    EXPECT_EQ(connect_ksu(rig.ctx), IDENT_ACCEPTED);
+}
+
+}  // namespace
+}  // namespace velda
+
+namespace velda {
+namespace {
+
+TEST(ReceivePacket, GarbageThatNeverMakesAPacketEndsInTime) {
+    test::LinkRig<FakeClock> rig;
+    rig.driver.attach(std::make_unique<ChattyPort>(rig.clock, "no header here "));
+    uint8_t block[PACKET_PAYLOAD];
+    EXPECT_EQ(rig.driver.receive_packet(block), LINK_NO_ANSWER);
+    EXPECT_LE(rig.clock.now_ms(), RECEIVE_HEADER_LIMIT_MS + 1'000);
+}
+
+}  // namespace
+}  // namespace velda
