@@ -75,9 +75,7 @@ int number_of_port(const StationIndex& ix, int port) {
 std::string number_text_of_port(const StationIndex& ix, int port) {
     if (!valid_port(ix, port)) return {};
     const CodeSlot& slot = ix.numbers[port];
-    if (slot[0] == 0) return {};
-    if (slot[0] == SLOT_NO_CODE) return std::string(1, static_cast<char>(SLOT_NO_CODE));
-    return std::string(slot_text(slot));
+    return slot_is_empty(slot) ? std::string() : std::string(slot_text(slot));
 }
 
 int port_at_position(const StationIndex& ix, int position) {
