@@ -1,8 +1,10 @@
 #pragma once
 // The customer's configuration as the sign-on established it: who is working,
-// which KSU variant, its size and its connection settings.
+// which KSU variant, its size, its connection settings and its defaults.
 #include <cstdint>
 #include <string>
+
+#include "database/ksu_defaults.h"
 
 namespace velda {
 
@@ -15,6 +17,8 @@ struct SystemConfig {
     int com_port = 1;            // 1..3
     uint8_t line_settings = 0xE3;  // BIOS line-settings byte: 9600 8N1
     int is_manager = 0;
+    KsuDefaults ksu_defaults;     // from the configuration record, else built in
+    DefaultColumns default_columns;  // what F2 and initialisation give
     bool operator==(const SystemConfig&) const = default;
 };
 

@@ -1,0 +1,74 @@
+// The tables' fixed shapes and the built-in states the rest of the program
+// relies on.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "database/customer_database.h"
+#include "database/system_config.h"
+
+namespace velda {
+namespace {
+
+std::string code_text(const CodeSlot& s) { return std::string(slot_text(s)); }
+
+TEST(TablesLayout, PlanIndexCoversEveryCodeTableOnceInOrder) {
+    NumberingTables t = builtin_numbering_tables();
+    struct Case { int index; const char* code; };
+    const Case cases[] = {
+        {0, "100"}, {191, "291"}, {PLAN_PAGE_ZONE, "401"}, {PLAN_PAGE_ZONE + 19, "420"},
+        {PLAN_CALL_PARK, "601"}, {PLAN_CALL_PARK + 18, "619"}, {PLAN_STATION_GROUP, "620"},
+        {PLAN_STATION_GROUP + 29, "649"}, {PLAN_CO_GROUP, "801"}, {PLAN_CO_GROUP + 47, "848"},
+        {PLAN_IND_CO, "8801"}, {PLAN_IND_CO + 95, "8896"}, {PLAN_RTRV_CO, "8#01"}, {PLAN_RTRV_CO + 95, "8#96"},
+        {PLAN_FEATURE, "3"}, {PLAN_FEATURE + 23, "8##"}, {PLAN_FEATURE + 37, "*9"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_NE(plan_slot(t, c.index), nullptr) << c.index;
+        EXPECT_EQ(code_text(*plan_slot(t, c.index)), c.code) << c.index;
+        EXPECT_EQ(code_text(t.numbering_plan[static_cast<size_t>(c.index)]), c.code) << c.index;
+    }
+    EXPECT_EQ(plan_slot(t, -1), nullptr);
+    EXPECT_EQ(plan_slot(t, PLAN_SIZE), nullptr);
+    // Every slot distinct: no two plan indexes share storage.
+    for (int i = 0; i < PLAN_SIZE; ++i)
+        for (int j = i + 1; j < PLAN_SIZE; ++j) ASSERT_NE(plan_slot(t, i), plan_slot(t, j));
+}
+
+TEST(TablesLayout, RingNibblesFollowPortParity) {
+    std::array<uint8_t, RING_BYTES> ring{};
+    ring.fill(0xFF);
+    set_ring_nibble(ring, 1, 0);
+    EXPECT_EQ(ring[0], 0xF0);
+    set_ring_nibble(ring, 190, 7);
+    EXPECT_EQ(ring[95], 0x7F);
+    EXPECT_EQ(ring_nibble(ring, 190), 7);
+    EXPECT_EQ(ring_nibble(ring, 191), 15);
+    EXPECT_EQ(ring_nibble(ring, 1), 0);
+}
+
+TEST(TablesLayout, LcrLookupBitAddressing) {
+    std::array<uint8_t, LCR_LOOKUP_BYTES> t{};
+    set_lcr_lookup_bit(t, 0, 1, true);
+    set_lcr_lookup_bit(t, 0, 999, true);
+    set_lcr_lookup_bit(t, LCR_LOOKUP_ZERO_SET, 96, true);
+    EXPECT_EQ(t[0], 0x01);
+    EXPECT_EQ(t[124], 0x40);
+    EXPECT_EQ(t[136], 0x80);
+    EXPECT_TRUE(lcr_lookup_bit(t, 0, 999));
+    set_lcr_lookup_bit(t, 0, 999, false);
+    EXPECT_FALSE(lcr_lookup_bit(t, 0, 999));
+}
+
+TEST(TablesLayout, CopiesCompareEqualAndOneChangedByteIsSeen) {
+    CustomerDatabase a;
+    CustomerDatabase b = a;
+    EXPECT_EQ(a, b);
+    b.lcr.ars_list[5][4] = 3;
+    EXPECT_NE(a, b);
+    b = a;
+    b.monitor.isdn_options[191][1] = 1;
+    EXPECT_NE(a, b);
+}
+
+}  // namespace
+}  // namespace velda
