@@ -9,6 +9,7 @@
 #include "database/change_tracker.h"
 #include "database/customer_database.h"
 #include "database/system_config.h"
+#include "editors/editor_state.h"
 #include "platform/settings.h"
 #include "ui/context.h"
 #include "ui/screen.h"
@@ -54,6 +55,8 @@ struct App {
     ShellState shell{};
     LinkState link{};
     MenuActions actions{};
+    // The editor screens' own state (cursor, page), kept for the run.
+    EditorState editors{};
     // F9 on the menu bar: offer to hang up the modem (the dialing directory's).
     int (*offer_hang_up)(App&) = nullptr;
     std::string customer_name;

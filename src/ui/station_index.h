@@ -24,7 +24,8 @@
 
 namespace velda {
 
-inline constexpr int STATION_PORTS = 192;
+// Ports the index covers: every station port of the system.
+inline constexpr int INDEX_PORTS = 192;
 inline constexpr uint16_t NO_STATION_NUMBER = 0xFFFF;  // -1 as a 16-bit number
 
 struct StationIndexEntry {
@@ -34,8 +35,8 @@ struct StationIndexEntry {
 };
 
 struct StationIndex {
-    std::array<StationIndexEntry, STATION_PORTS + 1> entries{};
-    std::array<CodeSlot, STATION_PORTS> numbers{};  // the slots as of the last build
+    std::array<StationIndexEntry, INDEX_PORTS + 1> entries{};
+    std::array<CodeSlot, INDEX_PORTS> numbers{};  // the slots as of the last build
     int ports = 0;
 };
 

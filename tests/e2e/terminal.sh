@@ -21,6 +21,8 @@ tmux new-session -d -s "$SESSION" -x 60 -y 20 -c "$dir" \
   "env TERM=xterm-256color VELDA_TIME_SCALE=0.05 $BIN/velda; echo VELDA-EXIT=\$?; sleep 600"
 wait_for "needs a terminal of at least 80 x 25"
 tmux resize-window -t "$SESSION" -x 80 -y 25
+# The first key after the resize redraws: F10 leaves TIMERS for the menu bar.
+KEY_PAUSE=0.5 keys F10
 KEY_PAUSE=0.5 keys Right
 wait_for "ALL SYSTEM PARAMETER"
 keys M-x

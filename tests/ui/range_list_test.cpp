@@ -15,7 +15,7 @@ using test::ext;
 
 // Stations 100..110 on ports 0..10, 120 on port 20, 130 on port 30 and 125 on port 40.
 StationIndex range_index() {
-    std::vector<CodeSlot> slots(STATION_PORTS, CodeSlot{});
+    std::vector<CodeSlot> slots(INDEX_PORTS, CodeSlot{});
     for (int p = 0; p <= 10; ++p) set_slot_text(slots[p], std::to_string(100 + p));
     set_slot_text(slots[20], "120");
     set_slot_text(slots[30], "130");

@@ -25,12 +25,12 @@ TEST(StationIndex, BuildSortsNumberedEntriesFirstAndEndsWithTheSentinel) {
     EXPECT_EQ(count_numbered_stations(ix), 5);
     const uint16_t expected[] = {100, 100, 101, 105, 110};
     for (int i = 0; i < 5; ++i) EXPECT_EQ(ix.entries[i].number, expected[i]) << i;
-    for (int i = 5; i < STATION_PORTS; ++i) EXPECT_EQ(ix.entries[i].number, NO_STATION_NUMBER) << i;
-    EXPECT_EQ(ix.entries[STATION_PORTS], (StationIndexEntry{NO_STATION_NUMBER, 192}));
+    for (int i = 5; i < INDEX_PORTS; ++i) EXPECT_EQ(ix.entries[i].number, NO_STATION_NUMBER) << i;
+    EXPECT_EQ(ix.entries[INDEX_PORTS], (StationIndexEntry{NO_STATION_NUMBER, 192}));
     // Every port appears exactly once.
-    std::vector<int> seen(STATION_PORTS, 0);
-    for (int i = 0; i < STATION_PORTS; ++i) ++seen.at(ix.entries[i].port);
-    for (int p = 0; p < STATION_PORTS; ++p) EXPECT_EQ(seen[p], 1) << p;
+    std::vector<int> seen(INDEX_PORTS, 0);
+    for (int i = 0; i < INDEX_PORTS; ++i) ++seen.at(ix.entries[i].port);
+    for (int p = 0; p < INDEX_PORTS; ++p) EXPECT_EQ(seen[p], 1) << p;
 }
 
 TEST(StationIndex, PortOfNumber) {
@@ -64,10 +64,10 @@ TEST(StationIndex, EverySearchTerminatesAndAgreesWithTheSlots) {
     shapes.push_back(station_slots({}));
     shapes.push_back(station_slots({"500"}));
     shapes.push_back(station_slots({"", "", "9999", "0"}));
-    std::vector<CodeSlot> full(STATION_PORTS, CodeSlot{});
-    for (int p = 0; p < STATION_PORTS; ++p) set_slot_text(full[p], std::to_string(100 + 2 * p));
+    std::vector<CodeSlot> full(INDEX_PORTS, CodeSlot{});
+    for (int p = 0; p < INDEX_PORTS; ++p) set_slot_text(full[p], std::to_string(100 + 2 * p));
     shapes.push_back(full);
-    std::vector<CodeSlot> same(STATION_PORTS, CodeSlot{});
+    std::vector<CodeSlot> same(INDEX_PORTS, CodeSlot{});
     for (auto& s : same) set_slot_text(s, "200");
     shapes.push_back(same);
 
@@ -75,7 +75,7 @@ TEST(StationIndex, EverySearchTerminatesAndAgreesWithTheSlots) {
         StationIndex ix;
         build_station_index(ix, shapes[shape]);
         std::vector<int> holders(10000, 0);
-        for (int p = 0; p < STATION_PORTS; ++p)
+        for (int p = 0; p < INDEX_PORTS; ++p)
             if (number_of_port(ix, p) >= 0) ++holders[number_of_port(ix, p)];
         for (int n = 0; n < 10000; ++n) {
             const int port = port_of_number(ix, n);
@@ -127,7 +127,7 @@ TEST(StationIndex, InsertOpensAGapAndRemoveClosesIt) {
     for (int i = 1; i <= 4; ++i) EXPECT_EQ(ix.entries[i + 1], before.entries[i]) << i;
     EXPECT_EQ(ix.entries[6], before.entries[6]);
 
-    index_remove(ix, 1, STATION_PORTS);
+    index_remove(ix, 1, INDEX_PORTS);
     for (int i = 0; i < 5; ++i) EXPECT_EQ(ix.entries[i], before.entries[i]) << i;
     // The copy stopped after the first entry without a number.
     EXPECT_EQ(ix.entries[5], before.entries[6]);
