@@ -38,6 +38,22 @@ cols() { # row from to
   row "$1" | python3 -c 'import sys; l=sys.stdin.read().rstrip("\n"); print(l.ljust(80)[int(sys.argv[1])-1:int(sys.argv[2])])' "$2" "$3"
 }
 
+# Like check_eq on cols, but gives the program up to 10 s to draw it: a loaded
+# machine may be slow to answer a key.
+expect_cols() { # what expected row from to
+  local i=0 got
+  while :; do
+    got=$(cols "$3" "$4" "$5")
+    [ "$got" = "$2" ] && return 0
+    i=$((i + 1)); [ $i -ge 100 ] && break
+    sleep 0.1
+  done
+  check_eq "$1" "$2" "$got"
+}
+expect_row() { # what expected row
+  expect_cols "$1" "$2" "$3" 1 80
+}
+
 wait_for() { # text [seconds]
   local t=${2:-10} i=0
   while [ $i -lt $((t * 10)) ]; do
@@ -47,7 +63,12 @@ wait_for() { # text [seconds]
   fail "did not see: $1"; screen; return 1
 }
 
-velda_pid() { pgrep -n -f "^$BIN/velda\$" || pgrep -n -x velda; }
+# The velda of this test's own pane: tests run side by side, so never by name.
+velda_pid() {
+  local shell_pid
+  shell_pid=$(tmux display-message -p -t "$SESSION" '#{pane_pid}')
+  pgrep -P "$shell_pid" -x velda
+}
 
 # CPU ticks used by a process over some seconds.
 cpu_ticks_over() { # pid seconds

@@ -11,22 +11,22 @@ start_velda "$dir" VELDA_TIME_SCALE=0.05
 wait_for " TIMERS "
 keys F10
 
-check_eq "menu bar" "  FILE  ALL  SYSTEM  CO  STATION  TABLES  FLEX NO  LCR  LOAD  CONFIG  REPORT" "$(row 1)"
+expect_cols "menu bar" "  FILE  ALL  SYSTEM  CO  STATION  TABLES  FLEX NO  LCR  LOAD  CONFIG  REPORT" 1 1 76
 
 # Right from ALL to SYSTEM: its pull-down with the first and last items.
 keys Right
-check_eq "SYSTEM box top" "           ┌──────────────────────┐" "$(cols 2 1 35)"
-check_eq "SYSTEM first item" " ALL SYSTEM PARAMETER " "$(cols 3 13 34)"
-check_eq "SYSTEM last item" " WORLD TIME           " "$(cols 15 13 34)"
+expect_cols "SYSTEM box top" "           ┌──────────────────────┐" 2 1 35
+expect_cols "SYSTEM first item" " ALL SYSTEM PARAMETER " 3 13 34
+expect_cols "SYSTEM last item" " WORLD TIME           " 15 13 34
 keys Up
-check_eq "Up wraps to WORLD TIME (still listed)" " WORLD TIME           " "$(cols 15 13 34)"
+expect_cols "Up wraps to WORLD TIME (still listed)" " WORLD TIME           " 15 13 34
 
 # Left twice wraps from FILE to REPORT: no pull-down under REPORT.
 keys Left Left Left
 check_eq "REPORT has no pull-down" "" "$(cols 2 60 80 | tr -d ' ')"
 keys Right
-check_eq "FILE items" " WRITE FILE " "$(cols 3 2 13)"
-check_eq "FILE last item" " QUIT       " "$(cols 6 2 13)"
+expect_cols "FILE items" " WRITE FILE " 3 2 13
+expect_cols "FILE last item" " QUIT       " 6 2 13
 
 # Idle while waiting for a key.
 pid=$(velda_pid)

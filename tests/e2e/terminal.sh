@@ -11,7 +11,7 @@ for sig in TERM HUP; do
   tmux new-session -d -s "$SESSION" -x 80 -y 25 -c "$dir" \
     "env TERM=xterm-256color VELDA_TIME_SCALE=0.05 $BIN/velda; echo VELDA-EXIT=\$?; stty -a | tr ' ' '\n' | grep -x -e echo -e icanon | tr '\n' ' '; echo; sleep 600"
   wait_for "F1: Help"
-  pkill -"$sig" -f "^$BIN/velda\$"
+  kill -"$sig" "$(velda_pid)"
   wait_for "VELDA-EXIT=" || true
   screen | grep -q "icanon echo" || { fail "terminal modes not restored after SIG$sig"; screen; }
   tmux kill-session -t "$SESSION"
