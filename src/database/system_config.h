@@ -22,4 +22,8 @@ struct SystemConfig {
     bool operator==(const SystemConfig&) const = default;
 };
 
+// The sign-on's step after the configuration is known: the default columns
+// take the KSU's defaults.
+inline void apply_ksu_defaults(SystemConfig& config) { apply_ksu_defaults(config.ksu_defaults, config.default_columns); }
+
 }  // namespace velda

@@ -1,0 +1,50 @@
+#pragma once
+// Saving the customer's database to its files and reading it back: the
+// database side of WRITE FILE, READ FILE and the sign-on's read.
+//
+//   store_customer_file(files, ctx)   extension + customer file, each replaced only
+//                                     when complete; config byte 5 rewritten
+//   load_customer_file(files, ctx, with_extension)
+#include <string>
+#include <string_view>
+
+#include "database/extension_file.h"
+#include "database/record_registry.h"
+
+namespace velda {
+
+// Result codes.
+inline constexpr int CUSTOMER_FILE_OK = 0;
+inline constexpr int CUSTOMER_FILE_CANNOT_OPEN = 1;   // missing or unreadable: nothing changed
+inline constexpr int CUSTOMER_FILE_WRITE_FAILED = 2;  // previous files left as they were
+inline constexpr int CUSTOMER_FILE_READ_FAILED = 3;   // a read error part way: read as far as it went
+inline constexpr int CUSTOMER_FILE_INCOMPLETE = 4;    // no STREAM_END: read as far as it went
+
+// The files of one customer in one directory.
+struct CustomerFiles {
+    std::string dir = ".";
+    std::string customer;  // as typed at sign-on
+
+    std::string customer_path() const;   // existing (any case) or new name + ".CST"
+    std::string config_path() const;     // likewise ".CFG"
+    std::string extension_path() const;  // customer file name up to "." + ".EXT"
+};
+
+// The extension file's tables, from and into the database and configuration.
+ExtensionData extension_data_from(const RecordContext& ctx);
+void apply_extension_data(RecordContext& ctx, const ExtensionData& data, const ExtensionFound& found);
+
+// Byte 5 of the configuration file := ksu_version_level + 32, when the file
+// exists and can be written. Returns true when the byte was written.
+bool rewrite_config_version_byte(const std::string& config_path, int ksu_version_level);
+
+// WRITE FILE's steps 2, 3, 5 and 6: the configuration byte, then the
+// extension file and the record stream, each written to a temporary and
+// renamed over the old file only when both were written whole.
+int store_customer_file(const CustomerFiles& files, RecordContext& ctx);
+
+// READ FILE's reading (and the sign-on's, without the extension file):
+// CUSTOMER_FILE_OK, _CANNOT_OPEN, _READ_FAILED or _INCOMPLETE. Marks nothing.
+int load_customer_file(const CustomerFiles& files, RecordContext& ctx, bool with_extension);
+
+}  // namespace velda

@@ -1,0 +1,30 @@
+#pragma once
+// The default state of the customer database: what a new customer and
+// INIT DATABASE start from. The question INIT DATABASE asks first is the
+// shell's; nothing here touches the screen.
+#include "database/customer_database.h"
+#include "database/system_config.h"
+
+namespace velda {
+
+// Sets every table but the numbering plan, the station speed dial and the CO
+// line names from config.ksu_defaults, config.default_columns (station
+// attributes 1) and the fixed defaults, in the fixed order. Returns 1.
+int init_database(CustomerDatabase& db, const SystemConfig& config);
+
+// The pieces init_database uses that editors offer too (F2, table resets).
+void clear_speed_dial(SpeedDialTables& t);         // bins only
+void default_speed_zone(SpeedDialTables& t, int zone);
+void reset_toll_tables(TollTables& t);
+void reset_vm_dial_strings(DialingTables& t);
+void reset_lcr_lookup(LcrTables& t);
+// The Korean default set for the given own area code (2, 42, 51, 53, 62, 64;
+// any other is taken as 2); default_dom_class gives one domestic code's class
+// for that area.
+ChargingTables default_charging_tables(int my_area_code = 2);
+int default_dom_class(int my_area_code, int dom_code);
+
+// The SMDR 3-character text after initialisation.
+inline constexpr char SMDR_DEFAULT_TEXT[] = "SMD";
+
+}  // namespace velda

@@ -1,0 +1,285 @@
+#include "database/record_stream.h"
+
+#include <cstring>
+
+namespace velda {
+
+// --- LineBuilder ---------------------------------------------------------
+
+LineBuilder& LineBuilder::byte(uint8_t b) {
+    if (size_ < CAPACITY)
+        buf_[size_++] = b;
+    else
+        overflow_ = true;
+    return *this;
+}
+
+LineBuilder& LineBuilder::decimal(long v, int w) {
+    if (w <= 0) return *this;
+    if (w > 18) w = 18;
+    long limit = 1;
+    for (int i = 0; i < w; ++i) limit *= 10;
+    if (v < 0) v = 0;
+    if (v >= limit) v = limit - 1;
+    char digits[18];
+    for (int i = w - 1; i >= 0; --i) {
+        digits[i] = static_cast<char>('0' + v % 10);
+        v /= 10;
+    }
+    for (int i = 0; i < w; ++i) byte(static_cast<uint8_t>(digits[i]));
+    return *this;
+}
+
+LineBuilder& LineBuilder::decimal_or_unset(long v, int w, long unset) {
+    if (v != unset) return decimal(v, w);
+    for (int i = 0; i < w; ++i) byte('?');
+    return *this;
+}
+
+LineBuilder& LineBuilder::signed_pair(int v) {
+    byte(v < 0 ? 0x81 : 0x80);
+    const int m = v < 0 ? -v : v;
+    return byte(static_cast<uint8_t>((m & 0x7F) | 0x80));
+}
+
+LineBuilder& LineBuilder::split_byte(uint8_t b) {
+    byte(static_cast<uint8_t>((b >> 4) | 0x80));
+    return byte(static_cast<uint8_t>((b & 0x0F) | 0x80));
+}
+
+static uint8_t upper_if(char c, bool upper) {
+    if (upper && c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return static_cast<uint8_t>(c);
+}
+
+static size_t text_length(std::string_view s) {
+    size_t n = 0;
+    while (n < s.size() && s[n] != 0) ++n;
+    return n;
+}
+
+LineBuilder& LineBuilder::text(std::string_view s, bool upper) {
+    const size_t n = text_length(s);
+    for (size_t i = 0; i < n; ++i) byte(upper_if(s[i], upper));
+    return *this;
+}
+
+LineBuilder& LineBuilder::counted_text(std::string_view s, bool upper) {
+    size_t n = text_length(s);
+    if (n > 0x7F) n = 0x7F;
+    byte(static_cast<uint8_t>(n | 0x80));
+    return text(s.substr(0, n), upper);
+}
+
+LineBuilder& LineBuilder::padded_text(std::string_view s, int w, bool upper) {
+    const size_t n = text_length(s);
+    for (int i = 0; i < w; ++i) byte(static_cast<size_t>(i) < n ? upper_if(s[i], upper) : ' ');
+    return *this;
+}
+
+// --- LineReader ----------------------------------------------------------
+
+LineReader::LineReader(const uint8_t* data, int size) : data_(data), size_(0) {
+    if (!data || size <= 0) return;
+    const void* zero = std::memchr(data, 0, static_cast<size_t>(size));
+    size_ = zero ? static_cast<int>(static_cast<const uint8_t*>(zero) - data) : size;
+}
+
+bool LineReader::byte(uint8_t& out) {
+    if (at_end()) return false;
+    out = data_[pos_++];
+    return true;
+}
+
+bool LineReader::decimal_value(long& v, int w, bool* is_unset) {
+    if (w <= 0 || remaining() < w) return false;
+    const uint8_t* p = data_ + pos_;
+    pos_ += w;
+    if (is_unset && p[0] == '?') {
+        *is_unset = true;
+        v = 0;
+        return true;
+    }
+    v = 0;
+    for (int i = 0; i < w && i < 18 && p[i] >= '0' && p[i] <= '9'; ++i) v = v * 10 + (p[i] - '0');
+    return true;
+}
+
+bool LineReader::ksu_time_value(long& v, bool* is_unset) {
+    if (remaining() < 4) return false;
+    const uint8_t* p = data_ + pos_;
+    pos_ += 4;
+    if (p[0] == '?') {
+        *is_unset = true;
+        v = 0;
+        return true;
+    }
+    const int start = p[0] > '9' ? 1 : 0;
+    v = 0;
+    for (int i = start; i < 4 && p[i] >= '0' && p[i] <= '9'; ++i) v = v * 10 + (p[i] - '0');
+    if (v > 10 && v % 10 == 0) v -= 10;
+    if (v > 100 && (v / 10) % 10 == 0) v -= 100;
+    if (v >= 1001 && v <= 1999) v -= 1000;
+    return true;
+}
+
+bool LineReader::text(char* out, int cap) {
+    if (cap <= 0) return false;
+    int n = remaining();
+    const int keep = n < cap - 1 ? n : cap - 1;
+    std::memcpy(out, data_ + pos_, static_cast<size_t>(keep));
+    out[keep] = 0;
+    pos_ = size_;
+    return true;
+}
+
+bool LineReader::counted_text(char* out, int cap) {
+    uint8_t len;
+    if (cap <= 0 || !byte(len)) return false;
+    int n = len & 0x7F;
+    if (n > remaining()) n = remaining();
+    const int keep = n < cap - 1 ? n : cap - 1;
+    std::memcpy(out, data_ + pos_, static_cast<size_t>(keep));
+    out[keep] = 0;
+    pos_ += n;
+    return true;
+}
+
+bool LineReader::padded_text(char* out, int cap, int w) {
+    if (cap <= 0 || w < 0 || remaining() < w) return false;
+    int n = 0;
+    while (n < w && data_[pos_ + n] != ' ') ++n;
+    const int keep = n < cap - 1 ? n : cap - 1;
+    std::memcpy(out, data_ + pos_, static_cast<size_t>(keep));
+    out[keep] = 0;
+    pos_ += w;
+    return true;
+}
+
+// --- RecordWriter --------------------------------------------------------
+
+void RecordWriter::begin_records(BlockSink& sink) {
+    sink_ = &sink;
+    fill_ = 0;
+    last_result_ = RECORD_OK;
+    first_failure_ = RECORD_OK;
+    total_ = 0;
+}
+
+int RecordWriter::flush_block() {
+    int r = sink_ ? sink_->write_block(block_) : 0x15;
+    r = r == 0 ? RECORD_OK : r;
+    // A sink that reports a code of 6 or below for a failure still failed.
+    last_result_ = r;
+    if (r != RECORD_OK && first_failure_ == RECORD_OK) first_failure_ = r;
+    fill_ = 0;
+    return r;
+}
+
+int RecordWriter::put_bytes(const uint8_t* data, int n) {
+    for (int i = 0; i < n; ++i) {
+        block_[fill_++] = data[i];
+        ++total_;
+        if (fill_ == RECORD_BLOCK_SIZE) {
+            const int r = flush_block();
+            if (r != RECORD_OK) return r;
+        }
+    }
+    return RECORD_OK;
+}
+
+int RecordWriter::begin_record(uint8_t record_class, uint8_t type) {
+    const uint8_t head[3] = {RECORD_START, record_class, type};
+    return put_bytes(head, 3);
+}
+
+int RecordWriter::put_line(const uint8_t* payload, int n) {
+    const uint8_t mark = LINE_START;
+    const int r = put_bytes(&mark, 1);
+    if (r != RECORD_OK) return r;
+    return put_bytes(payload, n);
+}
+
+int RecordWriter::end_record() {
+    const uint8_t mark = RECORD_END;
+    return put_bytes(&mark, 1);
+}
+
+int RecordWriter::end_stream() {
+    const uint8_t mark = STREAM_END;
+    const int r = put_bytes(&mark, 1);
+    if (r != RECORD_OK) return r;
+    if (fill_ == 0) return last_result_;
+    std::memset(block_ + fill_, ' ', static_cast<size_t>(RECORD_BLOCK_SIZE - fill_));
+    return flush_block();
+}
+
+// --- RecordDecoder -------------------------------------------------------
+
+void RecordDecoder::close_line() {
+    line_[line_size_] = 0;
+    handler_.on_line(record_class_, type_, line_, line_size_, line_index_);
+    ++line_index_;
+    line_size_ = 0;
+}
+
+bool RecordDecoder::feed(const uint8_t* data, int n) {
+    for (int i = 0; i < n && !ended_; ++i) {
+        const uint8_t b = data[i];
+        if (b == STREAM_END) {
+            ended_ = true;
+            break;
+        }
+        switch (state_) {
+        case 1:
+            if (b == RECORD_START) {
+                line_index_ = 0;
+                state_ = 2;
+            }
+            break;
+        case 2:
+            record_class_ = b;
+            state_ = 3;
+            break;
+        case 3:
+            type_ = b;
+            handler_.on_record(record_class_, type_);
+            state_ = 4;
+            break;
+        case 4:
+            if (b == LINE_START) {
+                line_size_ = 0;
+                state_ = 5;
+            } else if (b == RECORD_END) {
+                line_index_ = 0;
+                state_ = 1;
+            }
+            break;
+        default:  // 5
+            if (b == LINE_START) {
+                close_line();
+            } else if (b == RECORD_END) {
+                close_line();
+                line_index_ = 0;
+                state_ = 1;
+            } else if (line_size_ < MAX_LINE_BYTES) {
+                line_[line_size_++] = b;
+            }
+            break;
+        }
+    }
+    return ended_;
+}
+
+int decode_blocks(BlockSource& source, RecordDecoder& decoder) {
+    uint8_t block[RECORD_BLOCK_SIZE];
+    for (;;) {
+        const int r = source.read_block(block);
+        if (r < 0) return -r > RECORD_OK ? -r : 0x15;  // a failure is never read as success
+        if (r == 0) return READ_SOURCE_END;
+        const int n = r > RECORD_BLOCK_SIZE ? RECORD_BLOCK_SIZE : r;
+        if (decoder.feed(block, n)) return READ_STREAM_END;
+    }
+}
+
+}  // namespace velda

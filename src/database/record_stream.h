@@ -1,0 +1,340 @@
+#pragma once
+// The database record stream: framing marks, the value forms every table uses,
+// the block writer and the five-state decoder.
+//
+// Writing (one record at a time, through a BlockSink in 128-byte blocks):
+//   RecordWriter w;  w.begin_records(sink);
+//   w.begin_record('"');  LineBuilder b; b.offset(5); ...; w.put_line(b);  w.end_record();
+//   ... w.end_stream();   -> RECORD_OK (6), or the sink's first failure code
+//
+// Reading: RecordDecoder feeds bytes through the states and hands every line
+// to a LineHandler; read_records (record_registry.h) joins it to the decoders.
+//
+// Lines are built and read with LineBuilder / LineReader: each form has one
+// put and one get. A getter returns false, and leaves its target untouched,
+// when the line has ended (so a short line leaves the rest of a table as it
+// was).
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "database/block_io.h"
+
+namespace velda {
+
+inline constexpr uint8_t RECORD_START = 0x03;
+inline constexpr uint8_t LINE_START = 0x07;
+inline constexpr uint8_t RECORD_END = 0x05;
+inline constexpr uint8_t STREAM_END = 0x04;
+
+// Record classes (byte after RECORD_START).
+inline constexpr uint8_t CLASS_DATA = '!';
+inline constexpr uint8_t CLASS_DATA_ALT = '#';
+inline constexpr uint8_t CLASS_REQUEST = ' ';
+inline constexpr uint8_t CLASS_CONFIG_REQUEST = '"';
+inline constexpr uint8_t CLASS_CONFIG = '$';
+
+// The single byte every "not assigned" value travels as.
+inline constexpr uint8_t UNASSIGNED = 0xFF;
+
+// Writer results: RECORD_OK when the sink took everything, else the first
+// failure the sink reported (0x15 / 0x17 on the KSU link, FILE_WRITE_FAILED
+// for a file).
+inline constexpr int RECORD_OK = 6;
+
+// read_records results: a data block held STREAM_END; the source ended
+// without it; any other value is the source's failure code (0x15 / 0x17).
+inline constexpr int READ_STREAM_END = 1;
+inline constexpr int READ_SOURCE_END = 4;
+
+// Longest line the decoder keeps; longer lines are cut (never overrun).
+inline constexpr int MAX_LINE_BYTES = 4608;
+
+// --- value forms, one byte at a time -------------------------------------
+
+constexpr bool is_unassigned(int v) { return v == -1 || v == 255; }
+constexpr uint8_t offset_byte(int v) { return static_cast<uint8_t>(v + 32); }
+constexpr uint8_t marked_byte(int v) { return static_cast<uint8_t>(v | 0x80); }
+constexpr uint8_t digit_byte(int v) { return static_cast<uint8_t>('0' + v); }
+// 0xFF for -1 / 255, else the form.
+constexpr uint8_t offset_or_none(int v) { return is_unassigned(v) ? UNASSIGNED : offset_byte(v); }
+constexpr uint8_t marked_or_none(int v) { return is_unassigned(v) ? UNASSIGNED : marked_byte(v); }
+constexpr uint8_t digit_or_none(int v) { return is_unassigned(v) ? UNASSIGNED : digit_byte(v); }
+// Bit k (0 = first flag) of a flag byte.
+constexpr bool flag_bit(uint8_t b, int k) { return ((b >> (6 - k)) & 1) != 0; }
+
+// --- building one line's payload ----------------------------------------
+
+class LineBuilder {
+public:
+    static constexpr int CAPACITY = MAX_LINE_BYTES;
+
+    void clear() { size_ = 0; overflow_ = false; }
+    const uint8_t* data() const { return buf_; }
+    int size() const { return size_; }
+    // True when something did not fit (the line is cut, never overrun).
+    bool overflowed() const { return overflow_; }
+
+    LineBuilder& byte(uint8_t b);
+    LineBuilder& offset(int v) { return byte(offset_byte(v)); }
+    LineBuilder& marked(int v) { return byte(marked_byte(v)); }
+    LineBuilder& digit(int v) { return byte(digit_byte(v)); }
+    LineBuilder& offset_or_none(int v) { return byte(velda::offset_or_none(v)); }
+    LineBuilder& marked_or_none(int v) { return byte(velda::marked_or_none(v)); }
+    LineBuilder& digit_or_none(int v) { return byte(velda::digit_or_none(v)); }
+    LineBuilder& unassigned() { return byte(UNASSIGNED); }
+    // Exactly w digits, zero-padded; a value outside 0..10^w-1 is held to that
+    // range so a field can never shift the ones after it.
+    LineBuilder& decimal(long v, int w);
+    // w question marks when v == unset, else decimal(v, w).
+    LineBuilder& decimal_or_unset(long v, int w, long unset);
+    // Up to 7 flags: the first in bit 6; a flag is on when its value is not 0.
+    template <class T>
+    LineBuilder& flags(const T* values, int count) {
+        uint8_t b = 0x80;
+        for (int k = 0; k < count && k < 7; ++k)
+            if (values[k] != 0) b |= static_cast<uint8_t>(1 << (6 - k));
+        return byte(b);
+    }
+    // Flags n per byte (n = 5 or 6); a flag is on when its value is exactly 1.
+    template <class T>
+    LineBuilder& packed_flags(const T* values, int count, int n) {
+        for (int i = 0; i < count; i += n) {
+            uint8_t b = 0x80;
+            for (int k = 0; k < n && i + k < count; ++k)
+                if (values[i + k] == 1) b |= static_cast<uint8_t>(1 << (6 - k));
+            byte(b);
+        }
+        return *this;
+    }
+    // 0x81 for a negative value, 0x80 otherwise, then the magnitude OR 0x80.
+    LineBuilder& signed_pair(int v);
+    // Two 4-bit values per byte, the even-numbered one in the high nibble.
+    template <class T>
+    LineBuilder& nibble_pairs(const T* values, int count) {
+        for (int i = 0; i < count; i += 2) {
+            const int hi = static_cast<int>(values[i]) & 0x0F;
+            const int lo = i + 1 < count ? static_cast<int>(values[i + 1]) & 0x0F : 0;
+            byte(static_cast<uint8_t>(hi << 4 | lo));
+        }
+        return *this;
+    }
+    // One memory byte as two marked nibbles, high first.
+    LineBuilder& split_byte(uint8_t b);
+    // The characters as stored, stopping at a 0; optionally in upper case.
+    LineBuilder& text(std::string_view s, bool upper = false);
+    // Length OR 0x80, then the characters.
+    LineBuilder& counted_text(std::string_view s, bool upper = false);
+    // Cut or space-padded to exactly w characters.
+    LineBuilder& padded_text(std::string_view s, int w, bool upper = false);
+
+private:
+    uint8_t buf_[CAPACITY];
+    int size_ = 0;
+    bool overflow_ = false;
+};
+
+// --- reading one line's payload ------------------------------------------
+
+class LineReader {
+public:
+    // The line ends at size bytes or at the first 0, whichever is first.
+    LineReader(const uint8_t* data, int size);
+    explicit LineReader(std::string_view s)
+        : LineReader(reinterpret_cast<const uint8_t*>(s.data()), static_cast<int>(s.size())) {}
+
+    int position() const { return pos_; }
+    int size() const { return size_; }
+    int remaining() const { return size_ - pos_; }
+    bool at_end() const { return pos_ >= size_; }
+    const uint8_t* data() const { return data_; }
+    // The next byte without taking it; 0 at the end.
+    uint8_t peek() const { return at_end() ? 0 : data_[pos_]; }
+    void skip(int n) { pos_ = n > remaining() ? size_ : pos_ + (n > 0 ? n : 0); }
+
+    bool byte(uint8_t& out);
+    template <class T> bool offset(T& out) { return take(out, [](uint8_t b) { return b - 32; }); }
+    template <class T> bool marked(T& out) { return take(out, [](uint8_t b) { return b & 0x7F; }); }
+    template <class T> bool digit(T& out) { return take(out, [](uint8_t b) { return b - 0x30; }); }
+    // 0xFF gives none, any other byte the form.
+    template <class T> bool offset_or_none(T& out, T none) {
+        return take(out, [none](uint8_t b) { return b == UNASSIGNED ? static_cast<int>(none) : b - 32; });
+    }
+    template <class T> bool marked_or_none(T& out, T none) {
+        return take(out, [none](uint8_t b) { return b == UNASSIGNED ? static_cast<int>(none) : b & 0x7F; });
+    }
+    template <class T> bool digit_or_none(T& out, T none) {
+        return take(out, [none](uint8_t b) { return b == UNASSIGNED ? static_cast<int>(none) : b - 0x30; });
+    }
+    // w characters read as a decimal number (up to the first non-digit).
+    template <class T> bool decimal(T& out, int w) {
+        long v;
+        if (!decimal_value(v, w, nullptr)) return false;
+        out = static_cast<T>(v);
+        return true;
+    }
+    // As decimal; a field starting with "?" gives unset.
+    template <class T> bool decimal_or_unset(T& out, int w, T unset) {
+        long v;
+        bool is_unset = false;
+        if (!decimal_value(v, w, &is_unset)) return false;
+        out = is_unset ? unset : static_cast<T>(v);
+        return true;
+    }
+    // The 4-character world-time field as the KSU sends it: "?" first gives
+    // unset; a first character above "9" is dropped; then the KSU's
+    // adjustments (x0 above 10: -10; then tens digit 0 above 100: -100; then
+    // 1001..1999: -1000). A customer file's field is a plain decimal_or_unset.
+    template <class T> bool ksu_world_time_field(T& out, T unset) {
+        long v;
+        bool is_unset = false;
+        if (!ksu_time_value(v, &is_unset)) return false;
+        out = is_unset ? unset : static_cast<T>(v);
+        return true;
+    }
+    // A flag byte into count values (1 on, 0 off).
+    template <class T> bool flags(T* out, int count) {
+        uint8_t b;
+        if (!byte(b)) return false;
+        for (int k = 0; k < count && k < 7; ++k) out[k] = static_cast<T>(flag_bit(b, k) ? 1 : 0);
+        return true;
+    }
+    // Flags n per byte; stops (false) at the first byte missing.
+    template <class T> bool packed_flags(T* out, int count, int n) {
+        for (int i = 0; i < count; i += n) {
+            uint8_t b;
+            if (!byte(b)) return false;
+            for (int k = 0; k < n && i + k < count; ++k)
+                out[i + k] = static_cast<T>(flag_bit(b, k) ? 1 : 0);
+        }
+        return true;
+    }
+    template <class T> bool signed_pair(T& out) {
+        if (remaining() < 2) return false;
+        const uint8_t sign = data_[pos_], mag = data_[pos_ + 1];
+        pos_ += 2;
+        const int m = mag & 0x7F;
+        out = static_cast<T>((sign & 0x7F) == 1 ? -m : m);
+        return true;
+    }
+    template <class T> bool nibble_pairs(T* out, int count) {
+        for (int i = 0; i < count; i += 2) {
+            uint8_t b;
+            if (!byte(b)) return false;
+            out[i] = static_cast<T>(b >> 4);
+            if (i + 1 < count) out[i + 1] = static_cast<T>(b & 0x0F);
+        }
+        return true;
+    }
+    template <class T> bool split_byte(T& out) {
+        if (remaining() < 2) return false;
+        out = static_cast<T>((data_[pos_] & 0x0F) * 16 + (data_[pos_ + 1] & 0x0F));
+        pos_ += 2;
+        return true;
+    }
+    // Up to the end of the line. The text is cut to cap-1 characters and
+    // 0-terminated; the whole rest of the line is taken.
+    bool text(char* out, int cap);
+    // Length AND 0x7F, then that many characters (cut at the line's end and at cap-1).
+    bool counted_text(char* out, int cap);
+    // w characters, the text ending at the first space; fewer than w left: false.
+    bool padded_text(char* out, int cap, int w);
+
+private:
+    template <class T, class F> bool take(T& out, F f) {
+        if (at_end()) return false;
+        out = static_cast<T>(f(data_[pos_++]));
+        return true;
+    }
+    bool decimal_value(long& v, int w, bool* is_unset);
+    bool ksu_time_value(long& v, bool* is_unset);
+
+    const uint8_t* data_;
+    int size_;
+    int pos_ = 0;
+};
+
+// --- writing the stream ---------------------------------------------------
+
+class RecordWriter {
+public:
+    // Selects the sink; the block buffer starts empty.
+    void begin_records(BlockSink& sink);
+    // Appends bytes; every full block goes to the sink. RECORD_OK, or the
+    // sink's failure code (then the rest of these bytes is dropped).
+    int put_bytes(const uint8_t* data, int n);
+    int put_bytes(std::string_view s) {
+        return put_bytes(reinterpret_cast<const uint8_t*>(s.data()), static_cast<int>(s.size()));
+    }
+    // RECORD_START, class "!", type.
+    int begin_record(uint8_t type) { return begin_record(CLASS_DATA, type); }
+    int begin_record(uint8_t record_class, uint8_t type);
+    // LINE_START and the payload.
+    int put_line(const uint8_t* payload, int n);
+    int put_line(const LineBuilder& b) { return put_line(b.data(), b.size()); }
+    int put_line(std::string_view s) {
+        return put_line(reinterpret_cast<const uint8_t*>(s.data()), static_cast<int>(s.size()));
+    }
+    int end_record();
+    // STREAM_END; a partly filled block is sent whole (filled with spaces).
+    // Returns the result of the last sink operation.
+    int end_stream();
+
+    // RECORD_OK while every block was taken, else the first failure.
+    int first_failure() const { return first_failure_; }
+    // Bytes appended since begin_records.
+    long bytes_written() const { return total_; }
+
+private:
+    int flush_block();
+
+    BlockSink* sink_ = nullptr;
+    uint8_t block_[RECORD_BLOCK_SIZE]{};
+    int fill_ = 0;
+    int last_result_ = RECORD_OK;
+    int first_failure_ = RECORD_OK;
+    long total_ = 0;
+};
+
+// --- decoding the stream --------------------------------------------------
+
+// Receives every line the decoder closes: the record's class and type, the
+// payload (not 0-terminated; `size` bytes), and the line's index within its
+// record (0 for the first line after RECORD_START).
+class LineHandler {
+public:
+    virtual ~LineHandler() = default;
+    virtual void on_line(uint8_t record_class, uint8_t type, const uint8_t* payload, int size,
+                         int line_index) = 0;
+    // A record's class and type have been read (its lines, if any, follow).
+    virtual void on_record(uint8_t record_class, uint8_t type) { (void)record_class, (void)type; }
+};
+
+class RecordDecoder {
+public:
+    explicit RecordDecoder(LineHandler& handler) : handler_(handler) {}
+    // Feeds bytes; returns true once STREAM_END has been met (the rest of
+    // the bytes, and any line not yet closed, are dropped).
+    bool feed(const uint8_t* data, int n);
+    bool ended() const { return ended_; }
+    int state() const { return state_; }
+
+private:
+    void close_line();
+
+    LineHandler& handler_;
+    int state_ = 1;
+    uint8_t record_class_ = 0;
+    uint8_t type_ = 0;
+    int line_index_ = 0;
+    bool ended_ = false;
+    int line_size_ = 0;
+    uint8_t line_[MAX_LINE_BYTES + 1];
+};
+
+// Pulls blocks from the source into the decoder until STREAM_END
+// (READ_STREAM_END), the source's end (READ_SOURCE_END) or a failure (the
+// source's code, made positive). A short last block is decoded as far as it goes.
+int decode_blocks(BlockSource& source, RecordDecoder& decoder);
+
+}  // namespace velda

@@ -1,0 +1,130 @@
+// ">": the Korean call-charging tables (nation 8 only), six lines. Lines 3 and
+// 4 (the code tables) are handed to the writer in pieces, still one line.
+#include "database/records/layout_records.h"
+#include "database/records/slot_io.h"
+
+namespace velda {
+namespace {
+
+constexpr int PIECE = 250;
+
+void put_in_pieces(RecordWriter& w, const LineBuilder& b) {
+    const int first = b.size() < PIECE ? b.size() : PIECE;
+    w.put_line(b.data(), first);
+    for (int at = first; at < b.size(); at += PIECE) {
+        const int n = b.size() - at < PIECE ? b.size() - at : PIECE;
+        w.put_bytes(b.data() + at, n);
+    }
+}
+
+template <size_t N>
+void put_codes(LineBuilder& b, const std::array<ChargeCode, N>& codes) {
+    for (const ChargeCode& c : codes) {
+        b.decimal_or_unset(c.code, 4, CHARGE_CODE_END);
+        b.marked(c.klass);
+    }
+}
+
+template <size_t N>
+void get_codes(LineReader& r, std::array<ChargeCode, N>& codes) {
+    for (ChargeCode& c : codes)
+        if (!r.decimal_or_unset(c.code, 4, CHARGE_CODE_END) || !r.marked(c.klass)) return;
+}
+
+void write_charging(RecordWriter& w, const RecordContext& ctx, int) {
+    const ChargingTables& t = ctx.db.charging;
+    const bool level3 = ctx.config.ksu_version_level >= 3;
+    LineBuilder b;
+    w.begin_record('>');
+
+    for (const auto& pair : t.dom_unit_time) b.decimal(pair[0], 4).decimal(pair[1], 4);
+    // Older KSUs take a fifth class the tables do not keep: it repeats the fourth.
+    if (!level3) b.decimal(t.dom_unit_time[DOM_CLASSES - 1][0], 4).decimal(t.dom_unit_time[DOM_CLASSES - 1][1], 4);
+    w.put_line(b);
+
+    b.clear();
+    for (const auto& pair : t.isd_fee) b.decimal(pair[0], 4).decimal(pair[1], 4);
+    w.put_line(b);
+
+    b.clear();
+    put_codes(b, t.dom_codes);
+    put_in_pieces(w, b);
+    b.clear();
+    put_codes(b, t.isd_codes);
+    put_in_pieces(w, b);
+
+    b.clear();
+    if (level3) {
+        for (const auto& period : t.discount_times)
+            for (const DiscountRange& range : period)
+                b.padded_text(slot_text(range.start), 2).padded_text(slot_text(range.end), 2);
+        for (int16_t rate : t.discount_rates) b.offset_or_none(rate);
+        for (int16_t charge : t.dom_charge) b.decimal(charge, 3);
+    } else {
+        // The older layout: the first two Monday-to-Friday ranges and the first rate.
+        for (int k = 0; k < 2; ++k)
+            b.padded_text(slot_text(t.discount_times[0][static_cast<size_t>(k)].start), 2)
+                .padded_text(slot_text(t.discount_times[0][static_cast<size_t>(k)].end), 2);
+        b.decimal(t.discount_rates[0], 3);
+    }
+    b.decimal(t.isd_unit_time, 3);
+    b.digit_or_none(t.my_area_code);
+    w.put_line(b);
+
+    b.clear();
+    for (const auto& month : t.holidays)
+        for (int16_t day : month) b.marked_or_none(day);
+    w.put_line(b);
+
+    w.end_record();
+}
+
+void decode_charging(RecordContext& ctx, LineReader& r, int line_index) {
+    ChargingTables& t = ctx.db.charging;
+    const bool level3 = ctx.config.ksu_version_level >= 3;
+    switch (line_index) {
+    case 0:
+        for (auto& pair : t.dom_unit_time)
+            if (!r.decimal(pair[0], 4) || !r.decimal(pair[1], 4)) return;
+        return;  // the older fifth class is not kept
+    case 1:
+        for (auto& pair : t.isd_fee)
+            if (!r.decimal(pair[0], 4) || !r.decimal(pair[1], 4)) return;
+        return;
+    case 2: get_codes(r, t.dom_codes); return;
+    case 3: get_codes(r, t.isd_codes); return;
+    case 4:
+        if (level3) {
+            for (auto& period : t.discount_times)
+                for (DiscountRange& range : period)
+                    if (!get_padded_slot(r, range.start, 2) || !get_padded_slot(r, range.end, 2)) return;
+            for (int16_t& rate : t.discount_rates)
+                if (!r.offset_or_none(rate, int16_t{-1})) return;
+            for (int16_t& charge : t.dom_charge)
+                if (!r.decimal(charge, 3)) return;
+        } else {
+            for (int k = 0; k < 2; ++k) {
+                DiscountRange& range = t.discount_times[0][static_cast<size_t>(k)];
+                if (!get_padded_slot(r, range.start, 2) || !get_padded_slot(r, range.end, 2)) return;
+            }
+            if (!r.decimal(t.discount_rates[0], 3)) return;
+        }
+        if (!r.decimal(t.isd_unit_time, 3)) return;
+        r.digit_or_none(t.my_area_code, int16_t{-1});
+        return;
+    case 5:
+        for (auto& month : t.holidays)
+            for (int16_t& day : month)
+                if (!r.marked_or_none(day, int16_t{-1})) return;
+        return;
+    default: return;
+    }
+}
+
+}  // namespace
+
+void register_charging_record(RecordRegistry& reg) {
+    reg.set('>', {write_charging, decode_charging, KOREA_ONLY});
+}
+
+}  // namespace velda

@@ -1,0 +1,49 @@
+// "4": the whole flexible numbering plan in one line: per entry its number
+// (3 digits) and its code; a code shorter than 4 characters is followed by a
+// space, an empty code is one space.
+#include "database/numbering_plan.h"
+#include "database/records/layout_records.h"
+
+namespace velda {
+namespace {
+
+void write_numbering_plan(RecordWriter& w, const RecordContext& ctx, int) {
+    const NumberingPlan plan = assemble_numbering_plan(ctx.db.numbering);
+    LineBuilder b;
+    for (int i = 0; i < PLAN_SIZE; ++i) {
+        const CodeSlot& slot = plan[static_cast<size_t>(i)];
+        b.decimal(i, 3);
+        const std::string_view code = slot_is_empty(slot) ? std::string_view{} : slot_text(slot);
+        b.text(code);
+        if (code.size() < CODE_MAX_CHARS) b.byte(' ');
+    }
+    w.begin_record('4');
+    w.put_line(b);
+    w.end_record();
+}
+
+void decode_numbering_plan(RecordContext& ctx, LineReader& r, int line_index) {
+    if (line_index != 0) return;
+    NumberingTables& t = ctx.db.numbering;
+    while (r.remaining() >= 3) {
+        int entry = -1;
+        r.decimal(entry, 3);
+        CodeSlot code{};
+        for (int n = 0; n < CODE_MAX_CHARS && !r.at_end(); ++n) {
+            uint8_t c;
+            r.byte(c);
+            if (c == ' ') break;
+            code[static_cast<size_t>(n)] = c;
+        }
+        if (entry >= 0 && entry < PLAN_SIZE) t.numbering_plan[static_cast<size_t>(entry)] = code;
+    }
+    split_numbering_plan(t);
+}
+
+}  // namespace
+
+void register_numbering_plan_record(RecordRegistry& reg) {
+    reg.set('4', {write_numbering_plan, decode_numbering_plan, ANY_CONFIG});
+}
+
+}  // namespace velda

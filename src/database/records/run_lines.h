@@ -1,0 +1,74 @@
+#pragma once
+// Run lines: the CO line, station and button records send one line per run of
+// consecutive entries whose transmitted data are the same. Each line starts
+// with the first and last index of its run and carries the data once.
+//
+//   write_run_lines(w, count, form, encode, markers)
+//       markers == nullptr: runs over entries 0..count-1;
+//       else only entries whose marker is set, each a run of one.
+//   read_run_range(line, form, limit, first, last)
+//       the two indices, clipped to 0..limit-1; false when the line cannot
+//       name a run (too short, first beyond the table or after last).
+#include <cstring>
+
+#include "database/record_stream.h"
+
+namespace velda {
+
+enum class RunIndexForm { marked, offset };
+
+template <class Encode>
+void write_run_lines(RecordWriter& w, int count, RunIndexForm form, Encode&& encode,
+                     const int16_t* markers = nullptr) {
+    LineBuilder data;  // the run's data
+    LineBuilder next;  // the candidate's
+    LineBuilder line;
+    auto put_index = [form](LineBuilder& b, int i) {
+        if (form == RunIndexForm::marked) b.marked(i);
+        else b.offset(i);
+    };
+    auto emit = [&](int first, int last) {
+        line.clear();
+        put_index(line, first);
+        put_index(line, last);
+        for (int k = 0; k < data.size(); ++k) line.byte(data.data()[k]);
+        w.put_line(line);
+    };
+    if (markers) {
+        for (int i = 0; i < count; ++i) {
+            if (!markers[i]) continue;
+            data.clear();
+            encode(data, i);
+            emit(i, i);
+        }
+        return;
+    }
+    int i = 0;
+    while (i < count) {
+        data.clear();
+        encode(data, i);
+        int j = i;
+        while (j + 1 < count) {
+            next.clear();
+            encode(next, j + 1);
+            if (next.size() != data.size() || std::memcmp(next.data(), data.data(), static_cast<size_t>(data.size())) != 0)
+                break;
+            ++j;
+        }
+        emit(i, j);
+        i = j + 1;
+    }
+}
+
+inline bool read_run_range(LineReader& r, RunIndexForm form, int limit, int& first, int& last) {
+    int a = 0, b = 0;
+    const bool ok = form == RunIndexForm::marked ? (r.marked(a) && r.marked(b)) : (r.offset(a) && r.offset(b));
+    if (!ok || limit <= 0) return false;
+    if (b > limit - 1) b = limit - 1;
+    if (a < 0 || a > b) return false;
+    first = a;
+    last = b;
+    return true;
+}
+
+}  // namespace velda

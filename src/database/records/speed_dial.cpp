@@ -1,0 +1,66 @@
+// "-": one line per system speed bin: CO line selection, CO line, the number
+// (counted) and the name, both in upper case; an empty bin is 0xFF 0x1F.
+#include "database/records/layout_records.h"
+#include "database/records/slot_io.h"
+
+namespace velda {
+namespace {
+
+// The selection code as stored; a bin that never had one gets the code its CO
+// line implies, so the line never carries a 0 byte.
+int line_kind_of(const SpeedDialTables& t, size_t i) {
+    const int kind = t.bin_line_kind[i];
+    if (kind == LINE_KIND_POOL || kind == LINE_KIND_CO_LINE) return kind;
+    return t.bin_co_line[i] ? LINE_KIND_CO_LINE : LINE_KIND_POOL;
+}
+
+void write_speed_dial(RecordWriter& w, const RecordContext& ctx, int) {
+    const SpeedDialTables& t = ctx.db.speed_dial;
+    LineBuilder b;
+    w.begin_record('-');
+    for (size_t i = 0; i < SPEED_BINS; ++i) {
+        b.clear();
+        if (slot_empty(t.bin_number[i])) {
+            b.byte(UNASSIGNED).byte(0x1F);
+        } else {
+            const int kind = line_kind_of(t, i);
+            b.byte(static_cast<uint8_t>(kind));
+            b.byte(static_cast<uint8_t>(t.bin_co_line[i] + (kind == LINE_KIND_POOL ? 33 : 31)));
+            b.counted_text(slot_text(t.bin_number[i]), true);
+            b.text(slot_text(t.bin_name[i]), true);
+        }
+        w.put_line(b);
+    }
+    w.end_record();
+}
+
+void decode_speed_dial(RecordContext& ctx, LineReader& r, int line_index) {
+    if (line_index < 0 || line_index >= SPEED_BINS) return;
+    SpeedDialTables& t = ctx.db.speed_dial;
+    const size_t i = static_cast<size_t>(line_index);
+    uint8_t kind, co;
+    if (!r.byte(kind)) return;
+    if (kind == UNASSIGNED) {
+        // An empty bin: no number, so nothing else of it is kept.
+        t.bin_line_kind[i] = LINE_KIND_POOL;
+        t.bin_co_line[i] = 0;
+        t.bin_number[i].fill(0);
+        t.bin_name[i].fill(0);
+        return;
+    }
+    t.bin_line_kind[i] = kind;
+    if (!r.byte(co)) return;
+    const int value = co - (kind == LINE_KIND_POOL ? 33 : 31);
+    t.bin_co_line[i] = static_cast<uint8_t>(value >= 0 && value <= CO_LINES ? value : 0);
+    if (!get_counted_slot(r, t.bin_number[i])) return;
+    t.bin_name[i].fill(0);
+    get_text_slot(r, t.bin_name[i]);
+}
+
+}  // namespace
+
+void register_speed_dial_record(RecordRegistry& reg) {
+    reg.set('-', {write_speed_dial, decode_speed_dial, ANY_CONFIG});
+}
+
+}  // namespace velda

@@ -1,0 +1,164 @@
+// ",": one line per run of stations with the same attributes 1, paging zones,
+// CO group access, tenant group and access areas; the line ends with the
+// sub-attendant of the station's tenant group.
+#include "database/records/layout_records.h"
+#include "database/records/run_lines.h"
+
+namespace velda {
+namespace {
+
+constexpr int UNITED_KINGDOM = 17;
+
+// The attributes sent as the four flag bytes, in bit order.
+constexpr int FLAG_FIELDS[4][7] = {
+    {SA_PAGING, SA_DND, SA_SYSTEM_SPEED, SA_QUEUING, SA_PREFERED_LINE_ANS, SA_DVU, SA_CALL_FORWARD},
+    {SA_AUTO_SPEAKER, SA_AUTOMATIC_HOLD, SA_GROUP_LISTENING, SA_ICM_BOX_SIGNAL, SA_DATA_LINE_SECURITY,
+     SA_ALARM_DOOR_BELL, SA_WARNING_TONE_3MIN},
+    {SA_CO_INDIVIDUAL_ACCESS, SA_NO_TOUCH_ANSWER, SA_OVERRIDE_PRIVILEGE, SA_WARM_LINE, SA_SMDR_LCD_HIDDEN,
+     SA_VOICE_OVER, SA_DATAMODULE_RX_SUP},
+    {SA_DID_RING, SA_ACD_MONITOR_TONE, SA_CO_BUTTON_PROGRAM, SA_HOWLING_TONE, SA_ADMIN_PGM, SA_UCD_SERVICE,
+     SA_PREPAID_CALL},
+};
+
+enum class Form : uint8_t { marked, offset };
+struct Single {
+    int field;
+    Form form;
+    int16_t none;  // what 0xFF reads back as: 255 for choices, -1 otherwise
+};
+// Positions 6..12; Idle Line Mod (13) depends on Idle Line Select; then 14, 15.
+constexpr Single BEFORE_MOD[] = {
+    {SA_COS_DAY, Form::marked, -1},        {SA_COS_NIGHT, Form::marked, -1},
+    {SA_STATION_ID, Form::marked, 255},    {SA_DSS_ASS_STATION, Form::offset, -1},
+    {SA_SPEAKERPHONE_HEADSET, Form::marked, 255}, {SA_PRESET_FORWARD, Form::offset, -1},
+    {SA_IDLE_LINE_SELECT, Form::marked, 255},
+};
+constexpr Single AFTER_MOD[] = {
+    {SA_SMDR_ACCOUNT, Form::marked, -1},
+    {SA_RING_TYPE, Form::marked, -1},
+};
+constexpr Single UK_FIELDS[] = {
+    {SA_COS_FOR_ARS, Form::marked, -1},
+    {SA_MCL_AUTHO_CODE_GRP, Form::marked, -1},
+};
+
+// Idle Line Mod travels as value + 0x30 after Idle Line Select 2 or 3 (CO group,
+// station), value + 0x2F otherwise.
+int idle_mod_bias(int idle_select) { return idle_select == 2 || idle_select == 3 ? 0x30 : 0x2F; }
+
+void put_single(LineBuilder& b, const std::array<int16_t, STATION_ATTR_FIELDS>& a, const Single& s) {
+    const int v = a[static_cast<size_t>(s.field)];
+    if (s.form == Form::marked) b.marked_or_none(v);
+    else b.offset_or_none(v);
+}
+
+bool get_single(LineReader& r, std::array<int16_t, STATION_ATTR_FIELDS>& a, const Single& s) {
+    int16_t& v = a[static_cast<size_t>(s.field)];
+    return s.form == Form::marked ? r.marked_or_none(v, s.none) : r.offset_or_none(v, s.none);
+}
+
+int tenant_of(const StationTables& t, int port) {
+    const int g = t.tenant_group[static_cast<size_t>(port)];
+    return g >= 1 && g <= TENANT_GROUPS ? g : 0;
+}
+
+void encode_station(LineBuilder& b, const StationTables& t, int port, bool uk) {
+    const size_t p = static_cast<size_t>(port);
+    const auto& a = t.station_attributes1[p];
+    for (const auto& group : FLAG_FIELDS) {
+        int16_t values[7];
+        for (int k = 0; k < 7; ++k) values[k] = a[static_cast<size_t>(group[k])];
+        b.flags(values, 7);
+    }
+    for (const Single& s : BEFORE_MOD) put_single(b, a, s);
+    const int mod = a[SA_IDLE_LINE_MOD];
+    b.byte(is_unassigned(mod) ? UNASSIGNED : static_cast<uint8_t>(mod + idle_mod_bias(a[SA_IDLE_LINE_SELECT])));
+    for (const Single& s : AFTER_MOD) put_single(b, a, s);
+    if (uk)
+        for (const Single& s : UK_FIELDS) put_single(b, a, s);
+    b.packed_flags(t.paging_zones[p].data(), PAGING_ZONES, 6);
+    b.packed_flags(t.co_group_access[p].data(), CO_GROUPS, 6);
+    b.packed_flags(t.tenant_flags[p].data(), TENANT_GROUPS, 5);
+    b.packed_flags(t.access_area_flags[p].data(), ACCESS_AREAS, 5);
+    const int g = tenant_of(t, port);
+    b.offset_or_none(g ? t.tenant_groups[static_cast<size_t>(g - 1)].subattendant : -1);
+}
+
+void decode_station(LineReader& r, StationTables& t, int port, bool uk) {
+    const size_t p = static_cast<size_t>(port);
+    auto& a = t.station_attributes1[p];
+    if (!uk) {
+        // Not carried outside nation 17.
+        a[SA_COS_FOR_ARS] = 0;
+        a[SA_MCL_AUTHO_CODE_GRP] = 0;
+    }
+    for (const auto& group : FLAG_FIELDS) {
+        uint8_t f;
+        if (!r.byte(f)) return;
+        for (int k = 0; k < 7; ++k) a[static_cast<size_t>(group[k])] = flag_bit(f, k) ? 1 : 0;
+    }
+    for (const Single& s : BEFORE_MOD)
+        if (!get_single(r, a, s)) return;
+    uint8_t mod;
+    if (!r.byte(mod)) return;
+    a[SA_IDLE_LINE_MOD] = static_cast<int16_t>(mod == UNASSIGNED ? -1 : mod - idle_mod_bias(a[SA_IDLE_LINE_SELECT]));
+    for (const Single& s : AFTER_MOD)
+        if (!get_single(r, a, s)) return;
+    if (uk)
+        for (const Single& s : UK_FIELDS)
+            if (!get_single(r, a, s)) return;
+    if (!r.packed_flags(t.paging_zones[p].data(), PAGING_ZONES, 6)) return;
+    if (!r.packed_flags(t.co_group_access[p].data(), CO_GROUPS, 6)) return;
+    if (!r.packed_flags(t.tenant_flags[p].data(), TENANT_GROUPS, 5)) return;
+    // The station belongs to the tenant group whose flag is on.
+    t.tenant_group[p] = NONE_BYTE;
+    for (int g = 0; g < TENANT_GROUPS; ++g)
+        if (t.tenant_flags[p][static_cast<size_t>(g)]) {
+            t.tenant_group[p] = static_cast<uint8_t>(g + 1);
+            break;
+        }
+    if (!r.packed_flags(t.access_area_flags[p].data(), ACCESS_AREAS, 5)) return;
+    const int g = tenant_of(t, port);
+    if (!g) return;
+    TenantGroupRecord& group = t.tenant_groups[static_cast<size_t>(g - 1)];
+    // The group's access area: the area flag that is on (the last, if several are).
+    group.access_area = NONE_BYTE;
+    for (int k = 0; k < ACCESS_AREAS; ++k)
+        if (t.access_area_flags[p][static_cast<size_t>(k)]) group.access_area = static_cast<uint8_t>(k + 1);
+    r.offset_or_none(group.subattendant, int16_t{-1});
+}
+
+int station_count(const SystemConfig& c) {
+    return c.station_count < 0 ? 0 : (c.station_count > STATION_PORTS ? STATION_PORTS : c.station_count);
+}
+
+void write_stations(RecordWriter& w, const RecordContext& ctx, int mode) {
+    const bool uk = ctx.config.nation_code == UNITED_KINGDOM;
+    const int16_t* markers = nullptr;
+    if (mode == WRITE_MODIFIED) {
+        static const std::array<int16_t, STATION_PORTS> none{};
+        markers = ctx.changes ? ctx.changes->station_attrs_changed.data() : none.data();
+    }
+    w.begin_record(',');
+    write_run_lines(w, station_count(ctx.config), RunIndexForm::offset,
+                    [&](LineBuilder& b, int port) { encode_station(b, ctx.db.stations, port, uk); }, markers);
+    w.end_record();
+}
+
+void decode_stations(RecordContext& ctx, LineReader& line, int) {
+    const bool uk = ctx.config.nation_code == UNITED_KINGDOM;
+    int first, last;
+    if (!read_run_range(line, RunIndexForm::offset, STATION_PORTS, first, last)) return;
+    for (int port = first; port <= last; ++port) {
+        LineReader r = line;
+        decode_station(r, ctx.db.stations, port, uk);
+    }
+}
+
+}  // namespace
+
+void register_station_record(RecordRegistry& reg) {
+    reg.set(',', {write_stations, decode_stations, ANY_CONFIG});
+}
+
+}  // namespace velda

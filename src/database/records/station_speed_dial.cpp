@@ -1,0 +1,78 @@
+// "=": one line per used station speed entry (port, entry, pool record, CO
+// line selection and CO line, the record's number and name), then one empty
+// line. A line may hold several entries.
+#include "database/records/layout_records.h"
+#include "database/records/slot_io.h"
+
+namespace velda {
+namespace {
+
+bool used(const StationSpeedEntry& e) { return e.record >= 0 && e.record < STATION_SPEED_POOL; }
+
+void write_station_speed(RecordWriter& w, const RecordContext& ctx, int) {
+    const StationSpeedDial& s = ctx.db.station_speed;
+    LineBuilder b;
+    w.begin_record('=');
+    for (size_t port = 0; port < s.entries.size(); ++port) {
+        for (size_t e = 0; e < STATION_SPEED_ENTRIES; ++e) {
+            const StationSpeedEntry& entry = s.entries[port][e];
+            if (!used(entry)) continue;
+            const StationSpeedRecord& rec = s.pool[static_cast<size_t>(entry.record)];
+            // A selection code that is neither POOL nor CO_LINE would put a
+            // mark or a 0 into the line; it goes as POOL.
+            const int kind = entry.line_kind == LINE_KIND_CO_LINE ? LINE_KIND_CO_LINE : LINE_KIND_POOL;
+            b.clear();
+            b.offset(static_cast<int>(port)).offset(static_cast<int>(e));
+            b.decimal(entry.record, 3);
+            b.byte(static_cast<uint8_t>(kind));
+            b.byte(static_cast<uint8_t>(s.co_line[port][e] + 31));
+            b.counted_text(slot_text(rec.number), true);
+            b.counted_text(slot_text(rec.name), true);
+            w.put_line(b);
+        }
+    }
+    w.put_line(std::string_view{});
+    w.end_record();
+}
+
+// The record lists every used entry: the others are unused.
+void begin_station_speed(RecordContext& ctx) {
+    StationSpeedDial& s = ctx.db.station_speed;
+    for (auto& port : s.entries) port.fill(StationSpeedEntry{});
+    for (auto& port : s.co_line) port.fill(0);
+    for (auto& rec : s.pool) {
+        rec.number.fill(0);
+        rec.name.fill(0);
+    }
+}
+
+void decode_station_speed(RecordContext& ctx, LineReader& r, int) {
+    StationSpeedDial& s = ctx.db.station_speed;
+    while (!r.at_end()) {
+        int port = 0, entry = 0, record = 0;
+        uint8_t kind = 0, co = 0;
+        TextSlot<SPEED_NUMBER_SLOT> number{};
+        TextSlot<SPEED_NAME_SLOT> name{};
+        if (!r.offset(port) || !r.offset(entry) || !r.decimal(record, 3) || !r.byte(kind) || !r.byte(co) ||
+            !get_counted_slot(r, number) || !get_counted_slot(r, name))
+            return;
+        if (port < 0 || port >= static_cast<int>(s.entries.size()) || entry < 0 || entry >= STATION_SPEED_ENTRIES ||
+            record < 0 || record >= STATION_SPEED_POOL)
+            continue;
+        const size_t p = static_cast<size_t>(port), e = static_cast<size_t>(entry);
+        s.entries[p][e].record = static_cast<int16_t>(record);
+        s.entries[p][e].line_kind = kind;
+        s.co_line[p][e] = static_cast<uint8_t>(kind == LINE_KIND_POOL ? 0 : co - 31);
+        StationSpeedRecord& rec = s.pool[static_cast<size_t>(record)];
+        rec.number = number;
+        rec.name = name;
+    }
+}
+
+}  // namespace
+
+void register_station_speed_record(RecordRegistry& reg) {
+    reg.set('=', {write_station_speed, decode_station_speed, ANY_CONFIG, begin_station_speed});
+}
+
+}  // namespace velda

@@ -1,0 +1,429 @@
+// The record stream's framing, value forms, block writer and decoder, against
+// bytes worked out by hand.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "database/record_memory.h"
+#include "database/record_registry.h"
+#include "database/record_stream.h"
+
+namespace velda {
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+Bytes bytes_of(const LineBuilder& b) { return Bytes(b.data(), b.data() + b.size()); }
+Bytes bytes_of(std::string_view s) { return Bytes(s.begin(), s.end()); }
+
+// --- value forms -----------------------------------------------------------
+
+struct FormCase {
+    const char* name;
+    void (*build)(LineBuilder&);
+    Bytes expected;
+};
+
+const int FLAGS7[7] = {1, 0, 5, 0, 0, 0, 1};
+const int PACKED[13] = {1, 0, 1, 2, 1, 0, 1, 1, 1, 1, 1, 1, 1};  // 2 is "on" only for flag bytes
+const int NIBBLES[5] = {1, 2, 3, 4, 9};
+
+const FormCase FORM_CASES[] = {
+    {"offset", [](LineBuilder& b) { b.offset(0).offset(5).offset(191).offset(222); }, {0x20, 0x25, 0xDF, 0xFE}},
+    {"marked", [](LineBuilder& b) { b.marked(0).marked(95).marked(127); }, {0x80, 0xDF, 0xFF}},
+    {"digit", [](LineBuilder& b) { b.digit(0).digit(9).digit(12); }, {'0', '9', '<'}},
+    {"unassigned in every one-byte form",
+     [](LineBuilder& b) { b.offset_or_none(-1).offset_or_none(255).marked_or_none(-1).digit_or_none(255); },
+     {0xFF, 0xFF, 0xFF, 0xFF}},
+    {"assigned through the _or_none forms",
+     [](LineBuilder& b) { b.offset_or_none(0).marked_or_none(3).digit_or_none(7); }, {0x20, 0x83, '7'}},
+    {"decimal width 3", [](LineBuilder& b) { b.decimal(7, 3).decimal(999, 3).decimal(0, 3); },
+     bytes_of("007999000")},
+    {"decimal held to its width", [](LineBuilder& b) { b.decimal(1234, 3).decimal(-5, 2); }, bytes_of("99900")},
+    {"unset decimal", [](LineBuilder& b) { b.decimal_or_unset(-1, 4, -1).decimal_or_unset(20, 4, -1); },
+     bytes_of("????0020")},
+    {"flag byte: first flag in bit 6, any non-zero is on", [](LineBuilder& b) { b.flags(FLAGS7, 7); }, {0xD1}},
+    {"flag byte with fewer flags", [](LineBuilder& b) { b.flags(FLAGS7, 2); }, {0xC0}},
+    {"packed flags 6 per byte: only 1 is on", [](LineBuilder& b) { b.packed_flags(PACKED, 13, 6); },
+     {0xD4, 0xFE, 0xC0}},
+    {"packed flags 5 per byte", [](LineBuilder& b) { b.packed_flags(PACKED, 10, 5); }, {0xD4, 0xBC}},
+    {"signed byte pair", [](LineBuilder& b) { b.signed_pair(-12).signed_pair(0).signed_pair(35); },
+     {0x81, 0x8C, 0x80, 0x80, 0x80, 0xA3}},
+    {"nibble pairs: even value high, odd count padded", [](LineBuilder& b) { b.nibble_pairs(NIBBLES, 5); },
+     {0x12, 0x34, 0x90}},
+    {"split byte", [](LineBuilder& b) { b.split_byte(0x00).split_byte(0xA7).split_byte(0xFF); },
+     {0x80, 0x80, 0x8A, 0x87, 0x8F, 0x8F}},
+    {"text stops at 0, upper case on request",
+     [](LineBuilder& b) { b.text(std::string_view("ab1\0zz", 6)).text("p#x", true); }, bytes_of("ab1P#X")},
+    {"counted text", [](LineBuilder& b) { b.counted_text("555").counted_text(""); }, {0x83, '5', '5', '5', 0x80}},
+    {"padded text cut and padded", [](LineBuilder& b) { b.padded_text("ab", 4).padded_text("abcdef", 3, true); },
+     bytes_of("ab  ABC")},
+};
+
+TEST(ValueForms, EncodeAsWorkedOutByHand) {
+    for (const FormCase& c : FORM_CASES) {
+        LineBuilder b;
+        c.build(b);
+        EXPECT_EQ(bytes_of(b), c.expected) << c.name;
+    }
+}
+
+TEST(ValueForms, DecodeWhatEncodeWrote) {
+    LineBuilder b;
+    b.offset(191).marked(100).digit(9).offset_or_none(-1).marked_or_none(255).digit_or_none(-1);
+    b.decimal(42, 3).decimal_or_unset(-1, 4, -1).flags(FLAGS7, 7).packed_flags(PACKED, 13, 6);
+    b.signed_pair(-99).nibble_pairs(NIBBLES, 5).split_byte(0xC3).counted_text("12#").padded_text("AB", 4);
+    b.text("REST");
+
+    LineReader r(b.data(), b.size());
+    int offset = 0, marked = 0, digit = 0, o_none = 0, m_none = 0, d_none = 0, dec = 0, unset = 0;
+    ASSERT_TRUE(r.offset(offset) && r.marked(marked) && r.digit(digit));
+    ASSERT_TRUE(r.offset_or_none(o_none, -1) && r.marked_or_none(m_none, 255) && r.digit_or_none(d_none, -1));
+    ASSERT_TRUE(r.decimal(dec, 3) && r.decimal_or_unset(unset, 4, -1));
+    EXPECT_EQ(offset, 191);
+    EXPECT_EQ(marked, 100);
+    EXPECT_EQ(digit, 9);
+    EXPECT_EQ(o_none, -1);
+    EXPECT_EQ(m_none, 255);
+    EXPECT_EQ(d_none, -1);
+    EXPECT_EQ(dec, 42);
+    EXPECT_EQ(unset, -1);
+
+    int flags[7] = {}, packed[13] = {}, nibbles[5] = {}, sp = 0, split = 0;
+    ASSERT_TRUE(r.flags(flags, 7) && r.packed_flags(packed, 13, 6));
+    const int flags_back[7] = {1, 0, 1, 0, 0, 0, 1};
+    const int packed_back[13] = {1, 0, 1, 0, 1, 0, 1, 1, 1, 1, 1, 1, 1};
+    EXPECT_TRUE(std::equal(flags, flags + 7, flags_back));
+    EXPECT_TRUE(std::equal(packed, packed + 13, packed_back));
+    ASSERT_TRUE(r.signed_pair(sp) && r.nibble_pairs(nibbles, 5) && r.split_byte(split));
+    EXPECT_EQ(sp, -99);
+    EXPECT_TRUE(std::equal(nibbles, nibbles + 5, NIBBLES));
+    EXPECT_EQ(split, 0xC3);
+
+    char counted[8], padded[8], rest[8];
+    ASSERT_TRUE(r.counted_text(counted, 8) && r.padded_text(padded, 8, 4) && r.text(rest, 8));
+    EXPECT_STREQ(counted, "12#");
+    EXPECT_STREQ(padded, "AB");
+    EXPECT_STREQ(rest, "REST");
+    EXPECT_TRUE(r.at_end());
+}
+
+TEST(ValueForms, ShortLineLeavesTheRestUnchanged) {
+    LineReader r(std::string_view("0\x85" "12"));
+    int digit = -5, marked = -5, dec = -5, after = -5;
+    EXPECT_TRUE(r.digit(digit));
+    EXPECT_TRUE(r.marked(marked));
+    EXPECT_FALSE(r.decimal(dec, 3)) << "two characters left for a width-3 field";
+    EXPECT_EQ(dec, -5);
+    EXPECT_EQ(r.remaining(), 2) << "a refused field does not consume";
+    EXPECT_TRUE(r.offset(after));
+}
+
+TEST(ValueForms, LineEndsAtZeroByte) {
+    const uint8_t line[] = {0x25, 0x00, 0x26};
+    LineReader r(line, 3);
+    int a = 0, b = 99;
+    EXPECT_EQ(r.size(), 1);
+    EXPECT_TRUE(r.offset(a));
+    EXPECT_FALSE(r.offset(b));
+    EXPECT_EQ(b, 99);
+}
+
+TEST(ValueForms, TextsNeverOverrunTheirTarget) {
+    LineReader r(std::string_view("ABCDEFGH\x8F" "12"));
+    char small[4];
+    EXPECT_TRUE(r.padded_text(small, 4, 8));
+    EXPECT_STREQ(small, "ABC");
+    char counted[16];
+    EXPECT_TRUE(r.counted_text(counted, 16)) << "a length past the line's end is cut to it";
+    EXPECT_STREQ(counted, "12");
+    EXPECT_TRUE(r.at_end());
+}
+
+// World-time fields: the plain decimal of a customer file, and the KSU's form
+// with its adjustments.
+TEST(ValueForms, WorldTimeFieldsFromFileAndFromKsu) {
+    struct Case {
+        const char* field;
+        int from_file;
+        int from_ksu;
+    } cases[] = {
+        {"0020", 20, 10}, {"0380", 380, 370}, {"2010", 2010, 900}, {"????", -1, -1}, {"?123", -1, -1},
+        {"0015", 15, 15}, {"0010", 10, 10},   {"1500", 1500, 490}, {":123", 0, 123}, {"0000", 0, 0},
+    };
+    for (const Case& c : cases) {
+        int file = -7, ksu = -7;
+        LineReader a{std::string_view(c.field)}, b{std::string_view(c.field)};
+        ASSERT_TRUE(a.decimal_or_unset(file, 4, -1));
+        ASSERT_TRUE(b.ksu_world_time_field(ksu, -1));
+        EXPECT_EQ(file, c.from_file) << c.field;
+        EXPECT_EQ(ksu, c.from_ksu) << c.field;
+    }
+}
+
+// --- block writer ----------------------------------------------------------
+
+TEST(RecordWriter, RecordFramingAndFillAfterStreamEnd) {
+    MemoryBlockSink sink;
+    RecordWriter w;
+    w.begin_records(sink);
+    EXPECT_EQ(w.begin_record('"'), RECORD_OK);
+    EXPECT_EQ(w.put_line(std::string_view("\x25\xFF")), RECORD_OK);
+    EXPECT_EQ(w.end_record(), RECORD_OK);
+    EXPECT_EQ(sink.blocks, 0) << "nothing leaves before a block is full";
+    EXPECT_EQ(w.end_stream(), RECORD_OK);
+    ASSERT_EQ(sink.bytes.size(), 128u);
+    const Bytes head = {0x03, '!', '"', 0x07, 0x25, 0xFF, 0x05, 0x04};
+    EXPECT_EQ(Bytes(sink.bytes.begin(), sink.bytes.begin() + 8), head);
+    for (size_t i = 8; i < 128; ++i) ASSERT_EQ(sink.bytes[i], ' ');
+}
+
+TEST(RecordWriter, StreamEndAsTheLastByteOfABlockSendsNoFurtherBlock) {
+    MemoryBlockSink sink;
+    RecordWriter w;
+    w.begin_records(sink);
+    w.begin_record(' ');
+    w.put_line(Bytes(123, '5').data(), 123);  // 3 + 1 + 123 = 127 bytes
+    EXPECT_EQ(w.end_stream(), RECORD_OK);
+    EXPECT_EQ(sink.blocks, 1);
+    EXPECT_EQ(sink.bytes[127], STREAM_END);
+}
+
+TEST(RecordWriter, LineStraddlesBlocksAndEveryBlockIsWhole) {
+    MemoryBlockSink sink;
+    RecordWriter w;
+    w.begin_records(sink);
+    w.begin_record('%');
+    LineBuilder b;
+    for (int i = 0; i < 300; ++i) b.offset(i % 100);
+    w.put_line(b);
+    w.end_record();
+    w.end_stream();
+    EXPECT_EQ(sink.blocks, 3);
+    EXPECT_EQ(sink.bytes.size(), 384u);
+    EXPECT_EQ(w.bytes_written(), 3 + 1 + 300 + 1 + 1);
+    EXPECT_EQ(sink.bytes[128], offset_byte(24)) << "the line goes on in the next block";
+}
+
+TEST(RecordWriter, SinkFailureDropsTheRestOfTheStringAndIsKept) {
+    MemoryBlockSink sink;
+    sink.fail_from = 1;
+    sink.fail_code = 0x15;
+    RecordWriter w;
+    w.begin_records(sink);
+    const Bytes data(300, 'x');
+    EXPECT_EQ(w.put_bytes(data.data(), 300), 0x15);
+    EXPECT_EQ(sink.blocks, 2) << "the failing block was offered once, the rest dropped";
+    EXPECT_EQ(w.bytes_written(), 256);
+    EXPECT_EQ(w.put_bytes("abc"), RECORD_OK) << "writers go on after a failure";
+    EXPECT_EQ(w.first_failure(), 0x15);
+    EXPECT_EQ(w.end_stream(), 0x15) << "the last sink operation failed too";
+    EXPECT_EQ(w.first_failure(), 0x15);
+}
+
+// --- decoder ---------------------------------------------------------------
+
+struct SeenLine {
+    uint8_t cls;
+    uint8_t type;
+    std::string payload;
+    int index;
+    bool operator==(const SeenLine&) const = default;
+};
+
+class Recorder final : public LineHandler {
+public:
+    std::vector<SeenLine> lines;
+    void on_line(uint8_t c, uint8_t t, const uint8_t* p, int n, int i) override {
+        lines.push_back({c, t, std::string(reinterpret_cast<const char*>(p), static_cast<size_t>(n)), i});
+    }
+};
+
+std::vector<SeenLine> decode_in_blocks(const Bytes& stream, int* result = nullptr) {
+    Recorder rec;
+    RecordDecoder d(rec);
+    MemoryBlockSource src(stream);
+    const int r = decode_blocks(src, d);
+    if (result) *result = r;
+    return rec.lines;
+}
+
+TEST(RecordDecoder, StatesAndLineIndices) {
+    const std::string s = std::string("junk\x03!.\x07" "12\x07" "345\x05") + "\x07zz\x03!/\x05\x03$ \x07L1\x07L2\x05\x04";
+    int r = 0;
+    const auto lines = decode_in_blocks(Bytes(s.begin(), s.end()), &r);
+    EXPECT_EQ(r, READ_STREAM_END);
+    const std::vector<SeenLine> expected = {
+        {'!', '.', "12", 0}, {'!', '.', "345", 1}, {'$', ' ', "L1", 0}, {'$', ' ', "L2", 1}};
+    EXPECT_EQ(lines, expected) << "bytes between records, and the empty record, dispatch nothing";
+}
+
+TEST(RecordDecoder, ALineAcrossABlockBoundaryDecodesAsInOneBlock) {
+    MemoryBlockSink sink;
+    RecordWriter w;
+    w.begin_records(sink);
+    w.begin_record('6');
+    w.put_line(std::string(120, 'A'));
+    w.put_line(std::string(20, 'B'));  // starts at 125, ends in block 2
+    w.end_record();
+    w.end_stream();
+    ASSERT_EQ(sink.blocks, 2);
+    const auto lines = decode_in_blocks(sink.bytes);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[1].payload, std::string(20, 'B'));
+    EXPECT_EQ(lines[1].index, 1);
+}
+
+TEST(RecordDecoder, StreamEndDropsAnOpenLineAndEndsReading) {
+    Bytes s = {0x03, '!', '<', 0x07, '0', '0', 0x04, 0x03, '!', ' ', 0x07, '1', 0x05};
+    s.resize(128, ' ');
+    Bytes second = {0x03, '!', '!', 0x07, 'x', 0x05, 0x04};
+    s.insert(s.end(), second.begin(), second.end());
+    Recorder rec;
+    RecordDecoder d(rec);
+    MemoryBlockSource src(s);
+    EXPECT_EQ(decode_blocks(src, d), READ_STREAM_END);
+    EXPECT_TRUE(rec.lines.empty());
+    EXPECT_EQ(src.reads, 1) << "no block is pulled after STREAM_END";
+}
+
+TEST(RecordDecoder, SourceEndAndFailureResults) {
+    const Bytes s = {0x03, '!', ' ', 0x07, '1', '2', 0x05, 0x03, '!', '!', 0x07, 'x'};
+    int r = 0;
+    auto lines = decode_in_blocks(s, &r);
+    EXPECT_EQ(r, READ_SOURCE_END) << "a file without STREAM_END is read as far as it goes";
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].payload, "12");
+
+    Bytes big(300, ' ');
+    Recorder rec;
+    RecordDecoder d(rec);
+    MemoryBlockSource src(big);
+    src.fail_after = 1;
+    src.fail_code = 0x17;
+    EXPECT_EQ(decode_blocks(src, d), 0x17);
+}
+
+TEST(RecordDecoder, OverlongLineIsCutNeverOverrun) {
+    Bytes s = {0x03, '!', '%', 0x07};
+    s.insert(s.end(), MAX_LINE_BYTES + 500, 'Q');
+    s.push_back(0x05);
+    s.push_back(0x04);
+    const auto lines = decode_in_blocks(s);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].payload.size(), static_cast<size_t>(MAX_LINE_BYTES));
+    EXPECT_GE(MAX_LINE_BYTES, 4095);
+}
+
+// --- dispatch by class and type ----------------------------------------------
+
+std::vector<std::string> g_seen;
+
+void note(const char* who, LineReader& line, int index) {
+    g_seen.push_back(std::string(who) + std::to_string(index) + ":" +
+                     std::string(reinterpret_cast<const char*>(line.data()), static_cast<size_t>(line.size())));
+}
+
+RecordRegistry test_registry() {
+    RecordRegistry reg;
+    reg.set('.', {nullptr, [](RecordContext&, LineReader& l, int i) { note("T1.", l, i); }, ANY_CONFIG});
+    reg.set('/', {nullptr, [](RecordContext&, LineReader& l, int i) { note("T2.", l, i); }, ANY_CONFIG});
+    reg.set('>', {nullptr, [](RecordContext&, LineReader& l, int i) { note("KOR.", l, i); }, KOREA_ONLY});
+    reg.set(0x60, {nullptr, [](RecordContext&, LineReader& l, int i) { note("NAME.", l, i); }, LEVEL_2_UP});
+    reg.set('a', {nullptr, [](RecordContext&, LineReader& l, int i) { note("DIG.", l, i); }, LEVEL_2_UP});
+    reg.set_config_decoder(1, [](RecordContext&, LineReader& l, int i) { note("CFG1.", l, i); });
+    reg.set_config_decoder(2, [](RecordContext&, LineReader& l, int i) { note("CFG2.", l, i); });
+    return reg;
+}
+
+std::vector<std::string> dispatch(std::string_view stream, int nation, int level) {
+    CustomerDatabase db;
+    SystemConfig cfg;
+    cfg.nation_code = nation;
+    cfg.ksu_version_level = level;
+    RecordContext ctx(db, cfg);
+    g_seen.clear();
+    const RecordRegistry reg = test_registry();
+    const Bytes b(stream.begin(), stream.end());
+    MemoryBlockSource src(b);
+    read_records(src, ctx, reg);
+    return g_seen;
+}
+
+TEST(RecordDispatch, EmptyTableFollowedByAFullOne) {
+    const auto seen = dispatch("\x03!.\x05\x03!/\x07" "911\x07" "0\x05\x04", 1, 2);
+    EXPECT_EQ(seen, (std::vector<std::string>{"T2.0:911", "T2.1:0"}));
+}
+
+TEST(RecordDispatch, ClassHashIsClassBang) {
+    EXPECT_EQ(dispatch("\x03#.\x07" "55\x05\x04", 1, 2), dispatch("\x03!.\x07" "55\x05\x04", 1, 2));
+    EXPECT_EQ(dispatch("\x03#.\x07" "55\x05\x04", 1, 2), (std::vector<std::string>{"T1.0:55"}));
+}
+
+TEST(RecordDispatch, ConditionsByLevelAndNation) {
+    const std::string s = "\x03!\x60\x07N\x05\x03!a\x07" "D\x05\x03!>\x07K\x05\x03!.\x07T\x05\x04";
+    struct Case {
+        int nation, level;
+        std::vector<std::string> seen;
+    } cases[] = {
+        {1, 0, {"T1.0:T"}},
+        {1, 1, {"T1.0:T"}},
+        {1, 2, {"NAME.0:N", "DIG.0:D", "T1.0:T"}},
+        {8, 3, {"NAME.0:N", "DIG.0:D", "KOR.0:K", "T1.0:T"}},
+        {8, 1, {"KOR.0:K", "T1.0:T"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(dispatch(s, c.nation, c.level), c.seen) << "nation " << c.nation << " level " << c.level;
+}
+
+TEST(RecordDispatch, ConfigurationLinesByPositionOtherClassesIgnored) {
+    const auto seen = dispatch("\x03$ \x07one\x07two\x07three\x05\x03 .\x07no\x05\x03!Z\x07no\x05\x03!.\x07yes\x05\x04", 1, 2);
+    EXPECT_EQ(seen, (std::vector<std::string>{"CFG1.0:one", "CFG2.1:two", "T1.0:yes"}));
+}
+
+TEST(RecordRegistry, RefusesTypesOutsideTheCatalogue) {
+    RecordRegistry reg;
+    EXPECT_FALSE(reg.set(0x1F, {}));
+    EXPECT_FALSE(reg.set('L', {}));
+    EXPECT_FALSE(reg.set('b', {}));
+    EXPECT_TRUE(reg.set('K', {}));
+    EXPECT_EQ(reg.find('L'), nullptr);
+    EXPECT_FALSE(reg.set_config_decoder(0, nullptr));
+    EXPECT_FALSE(reg.set_config_decoder(9, nullptr));
+}
+
+TEST(RecordRegistry, WriteRecordHonoursConditions) {
+    RecordRegistry reg;
+    reg.set('>', {[](RecordWriter& w, const RecordContext&, int) {
+                      w.begin_record('>');
+                      w.end_record();
+                  },
+                  nullptr, KOREA_ONLY});
+    reg.set('&', {[](RecordWriter& w, const RecordContext&, int arg) {
+                      w.begin_record('&');
+                      w.put_line(arg == WITH_TEXTS ? "T" : "S");
+                      w.end_record();
+                  },
+                  nullptr, ANY_CONFIG});
+    CustomerDatabase db;
+    SystemConfig cfg;
+    RecordContext ctx(db, cfg);
+    MemoryBlockSink sink;
+    RecordWriter w;
+    w.begin_records(sink);
+    cfg.nation_code = 1;
+    EXPECT_EQ(write_record(w, ctx, '>', 0, reg), 0);
+    cfg.nation_code = 8;
+    EXPECT_EQ(write_record(w, ctx, '>', 0, reg), 1);
+    EXPECT_EQ(write_record(w, ctx, '!', 0, reg), 0) << "no writer";
+    const RecordStep steps[] = {{'&', WITH_TEXTS}, {'&', TEXTS_AS_SPACES}};
+    EXPECT_EQ(write_records(w, ctx, steps, 2, reg), RECORD_OK);
+    w.end_stream();
+    const Bytes head = {0x03, '!', '>', 0x05, 0x03, '!', '&', 0x07, 'T', 0x05, 0x03, '!', '&', 0x07, 'S', 0x05, 0x04};
+    EXPECT_EQ(Bytes(sink.bytes.begin(), sink.bytes.begin() + static_cast<long>(head.size())), head);
+}
+
+}  // namespace
+}  // namespace velda

@@ -1,0 +1,332 @@
+// The plain record types: bytes worked out by hand, and every table written
+// and read back under the nations and levels that change the records.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "database/record_memory.h"
+#include "database/record_registry.h"
+
+namespace velda {
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+Bytes record_bytes(CustomerDatabase& db, SystemConfig& cfg, uint8_t type, int arg = 0) {
+    RecordContext ctx(db, cfg);
+    MemoryBlockSink sink;
+    RecordWriter w;
+    w.begin_records(sink);
+    write_record(w, ctx, type, arg);
+    const long n = w.bytes_written();
+    w.end_stream();
+    return Bytes(sink.bytes.begin(), sink.bytes.begin() + n);
+}
+
+// RECORD_START "!" type, then each line, then RECORD_END.
+Bytes framed(uint8_t type, const std::vector<Bytes>& lines) {
+    Bytes out = {RECORD_START, CLASS_DATA, type};
+    for (const Bytes& l : lines) {
+        out.push_back(LINE_START);
+        out.insert(out.end(), l.begin(), l.end());
+    }
+    out.push_back(RECORD_END);
+    return out;
+}
+
+Bytes str(std::string_view s) { return Bytes(s.begin(), s.end()); }
+Bytes cat(Bytes a, const Bytes& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+Bytes repeat(uint8_t b, int n) { return Bytes(static_cast<size_t>(n), b); }
+
+TEST(SimpleRecords, BytesWorkedOutByHand) {
+    CustomerDatabase db;
+    SystemConfig cfg;
+    cfg.nation_code = 17;
+    cfg.ksu_version_level = 2;
+
+    db.exec_secretary.pairs[0] = {5, 7};
+    EXPECT_EQ(record_bytes(db, cfg, '"'), framed('"', {cat({0x25, 0x27}, repeat(0xFF, 46))}));
+
+    set_slot_text(db.auth_codes.codes[1], "12345");
+    EXPECT_EQ(record_bytes(db, cfg, '%'),
+              framed('%', {cat(cat({0xFF}, str("12345 ")), repeat(0xFF, 598))}));
+
+    db.modem_assignment.options = {1, 4, 1};
+    db.modem_assignment.port = 191;
+    EXPECT_EQ(record_bytes(db, cfg, '('), framed('(', {{0x81, 0x84, 0x81, 0xDF}}));
+    db.modem_assignment.options[0] = 0;
+    db.modem_assignment.port = 5;
+    EXPECT_EQ(record_bytes(db, cfg, '('), framed('(', {{0x80, 0x84, 0x81, 0x84}})) << "mode clear: value - 1, marked";
+    db.modem_assignment.port = 255;
+    EXPECT_EQ(record_bytes(db, cfg, '('), framed('(', {{0x80, 0x84, 0x81, 0xFF}}));
+
+    db.ext_contacts.contacts[0] = {0, 3};
+    db.ext_contacts.contacts[1] = {2, 9};  // the port travels with type 0 only
+    db.ext_contacts.contacts[2] = {0, -1};
+    EXPECT_EQ(record_bytes(db, cfg, ')'), framed(')', {{'0', 0x23, '2', '0', 0xFF, 0xFF, 0xFF, 0xFF}}));
+
+    db.slot_assignment.slots[0] = {3, 12};
+    EXPECT_EQ(record_bytes(db, cfg, '\''), framed('\'', {cat({'3', '<'}, repeat(0xFF, 34))}));
+
+    db.speed_dial.speed_zones[0] = {400, 999, 1, 0, 191};
+    db.speed_dial.speed_zones[1] = {7, -1, 0, -1, 255};
+    Bytes zones = cat(str("400999"), {0x81, 0x20, 0xDF});
+    zones = cat(zones, cat(str("007"), {0xFF, 0x80, 0xFF, 0xFF}));
+    for (int z = 2; z < SPEED_ZONES; ++z) zones = cat(zones, {0xFF, 0xFF, 0x80, 0xFF, 0xFF});
+    EXPECT_EQ(record_bytes(db, cfg, '7'), framed('7', {zones}));
+
+    set_slot_text(db.dialing.digit_insert[0].dialed, "9");
+    set_slot_text(db.dialing.digit_insert[0].inserted, "0p1");
+    db.dialing.digit_insert[0].co_group = 3;
+    const Bytes empty_insert = {'E', 'E', 'E', 'E', 'E', 'E', 0x81};
+    EXPECT_EQ(record_bytes(db, cfg, 'a'),
+              framed('a', {{'9', 'E', '0', 'P', '1', 'E', 0x83}, empty_insert, empty_insert, empty_insert,
+                           empty_insert}));
+
+    db.lcr.lcr_lookup[125] = 0xA7;
+    db.lcr.lcr_lookup[0] = 0x01;
+    const Bytes lookup = record_bytes(db, cfg, 0x40);
+    ASSERT_EQ(lookup.size(), 3u + 1 + 24 + 1 + 250 + 1);
+    EXPECT_EQ(Bytes(lookup.begin() + 4, lookup.begin() + 6), (Bytes{0x8A, 0x87})) << "line 1: the zero set";
+    EXPECT_EQ(Bytes(lookup.begin() + 29, lookup.begin() + 31), (Bytes{0x80, 0x81})) << "line 2: the other set";
+
+    db.lcr.ars_list[0] = {0, 1, 2, 255, 127};
+    const Bytes ars = record_bytes(db, cfg, 'H');
+    EXPECT_EQ(Bytes(ars.begin(), ars.begin() + 9), (Bytes{0x03, '!', 'H', 0x07, 0x81, 0x81, 0x82, 0xFF, 0xFF}));
+
+    db.acnr.cadences = {50, 100, 25, 25, 12, 12, 70, 0};
+    EXPECT_EQ(record_bytes(db, cfg, ':'), framed(':', {str("050100025025012012070000")}));
+}
+
+TEST(SimpleRecords, ListTablesSendStoredEntriesOnly) {
+    CustomerDatabase db;
+    SystemConfig cfg;
+    set_slot_text(db.toll.exception_codes[1][0], "911");
+    set_slot_text(db.toll.exception_codes[1][1], "0");
+    EXPECT_EQ(record_bytes(db, cfg, '.'), framed('.', {})) << "an empty table is a record without lines";
+    EXPECT_EQ(record_bytes(db, cfg, '/'), framed('/', {str("911"), str("0")}));
+
+    // A gap inside the list travels as an empty line, so the entries after it keep their places.
+    set_slot_text(db.dialing.vm_dial_strings[0][0], "P#");
+    db.dialing.vm_dial_strings[0][1].fill(0);
+    set_slot_text(db.dialing.vm_dial_strings[0][2], "P#*0P");
+    EXPECT_EQ(record_bytes(db, cfg, '8'), framed('8', {str("P#"), {}, str("P#*0P")}));
+}
+
+TEST(SimpleRecords, TimerAndOptionCountsFollowTheLevel) {
+    CustomerDatabase db;
+    SystemConfig cfg;
+    const struct {
+        int level;
+        size_t timer_line;
+        size_t option_line;
+    } cases[] = {{0, 41 * 3, 27}, {1, 43 * 3, 27}, {2, 43 * 3, 30}, {3, 43 * 3, 30}};
+    for (const auto& c : cases) {
+        cfg.ksu_version_level = c.level;
+        EXPECT_EQ(record_bytes(db, cfg, ' ').size(), 5 + c.timer_line) << "level " << c.level;
+        EXPECT_EQ(record_bytes(db, cfg, '!').size(), 5 + c.option_line) << "level " << c.level;
+    }
+}
+
+// --- round trip ---------------------------------------------------------------
+
+template <size_t N>
+void random_text(std::mt19937& rng, TextSlot<N>& slot, int max_len, const char* alphabet) {
+    const int len = std::uniform_int_distribution<int>(1, max_len)(rng);
+    const int k = static_cast<int>(std::char_traits<char>::length(alphabet));
+    std::string s;
+    for (int i = 0; i < len; ++i) s.push_back(alphabet[std::uniform_int_distribution<int>(0, k - 1)(rng)]);
+    set_slot_text(slot, s);
+}
+
+constexpr char DIAL[] = "0123456789*#P";
+constexpr char NAME[] = "ABCXYZ0129 -&/";
+
+// Every field of the plain tables away from its default, within what its editor allows.
+void fill_plain_tables(CustomerDatabase& db, unsigned seed) {
+    std::mt19937 rng(seed);
+    auto num = [&](int lo, int hi) { return static_cast<int16_t>(std::uniform_int_distribution<int>(lo, hi)(rng)); };
+    auto port_or_none = [&] { return num(0, 9) == 0 ? int16_t(-1) : num(0, 191); };
+    for (auto& t : db.timer_options.timers) t = num(0, 600);
+    for (auto& o : db.timer_options.feature_options) o = num(0, 9);
+    for (auto& p : db.exec_secretary.pairs) p = {port_or_none(), port_or_none()};
+    for (auto& c : db.auth_codes.codes)
+        if (num(0, 3)) random_text(rng, c, 5, "0123456789");
+    for (auto& s : db.slot_assignment.slots) s = {static_cast<uint8_t>(num(0, 15)), num(0, 4) ? static_cast<uint8_t>(num(0, 15)) : uint8_t(255)};
+    recount_slot_cards(db.slot_assignment);
+    db.modem_assignment.options = {1, num(0, 127), num(0, 127)};
+    db.modem_assignment.port = num(0, 191);
+    for (auto& c : db.ext_contacts.contacts) {
+        c.contact_type = num(-1, 3);
+        c.contact_port = c.contact_type == 0 ? port_or_none() : int16_t(-1);
+    }
+    for (auto& list : db.toll.exception_codes)
+        for (int i = 0, n = num(0, EXCEPTION_ENTRIES); i < n; ++i) random_text(rng, list[static_cast<size_t>(i)], 8, DIAL);
+    for (auto& list : db.toll.canned_toll_codes)
+        for (int i = 0, n = num(0, CANNED_ENTRIES); i < n; ++i) random_text(rng, list[static_cast<size_t>(i)], 8, DIAL);
+    for (auto& r : db.dialing.tie_routes)
+        for (auto& v : r) v = num(0, 5) ? num(0, 95) : int16_t(-1);
+    for (auto& n : db.dialing.directory_names)
+        if (num(0, 2)) random_text(rng, n, 7, NAME);
+    for (auto& z : db.speed_dial.speed_zones) z = {num(400, 999), num(-1, 999), num(0, 1), port_or_none(), port_or_none()};
+    for (int l = 0; l < VM_LISTS; ++l)
+        for (int i = 0; i < (l ? VM_SUFFIX_ENTRIES : VM_ENTRIES); ++i)
+            if (num(0, 3)) random_text(rng, db.dialing.vm_dial_strings[static_cast<size_t>(l)][static_cast<size_t>(i)], 12, DIAL);
+    for (auto& c : db.acnr.cadences) c = num(0, 255);
+    db.station_speed.settings = {num(0, 999), num(0, 999)};
+    for (auto& o : db.lcr.lcr_options) o = num(0, 1);
+    for (auto& b : db.lcr.lcr_lookup) b = static_cast<uint8_t>(num(0, 255));
+    for (auto& t : db.lcr.ars_tables)
+        for (auto& e : t) random_text(rng, e, 4, DIAL);
+    for (auto& t : db.lcr.ac15_tables)
+        for (auto& e : t) random_text(rng, e, 16, DIAL);
+    for (auto& t : db.lcr.ac15_alt_tables)
+        for (auto& e : t) random_text(rng, e, 5, DIAL);
+    for (auto& e : db.lcr.mcl_std_table) random_text(rng, e, 4, "0123456789");
+    for (auto& e : db.lcr.ars_list) e = {static_cast<uint8_t>(num(0, 99)), static_cast<uint8_t>(num(0, 126)), 255, static_cast<uint8_t>(num(0, 3)), static_cast<uint8_t>(num(0, 126))};
+    for (auto& t : db.lcr.lcr_timers) t = num(0, 255);
+    for (auto& c : db.lcr.lcr_access_codes) random_text(rng, c, 3, "0123456789");
+    for (auto& g : db.lcr.lcr_autho_codes)
+        for (auto& c : g) random_text(rng, c, 10, "0123456789");
+    for (auto& n : db.dialing.co_line_names) random_text(rng, n, 12, NAME);
+    for (auto& e : db.dialing.digit_insert) {
+        random_text(rng, e.dialed, 2, "0123456789*#");
+        random_text(rng, e.inserted, 4, "0123456789*#P");
+        e.co_group = num(1, 48);
+    }
+}
+
+// What a fresh database holds after reading the stream of `original` under
+// cfg: the original, except what the records do not carry there.
+CustomerDatabase expected_after_read(const CustomerDatabase& original, const SystemConfig& cfg) {
+    CustomerDatabase fresh;
+    CustomerDatabase e = original;
+    const int timers = cfg.ksu_version_level == 0 ? 41 : 43;
+    const int options = cfg.ksu_version_level >= 2 ? 30 : 27;
+    for (int i = timers; i < TIMER_COUNT; ++i) e.timer_options.timers[static_cast<size_t>(i)] = cfg.ksu_defaults.timers[static_cast<size_t>(i)];
+    for (int i = options; i < FEATURE_OPTION_COUNT; ++i)
+        e.timer_options.feature_options[static_cast<size_t>(i)] = cfg.ksu_defaults.feature_options[static_cast<size_t>(i)];
+    if (cfg.nation_code != 17) e.lcr = fresh.lcr;
+    if (cfg.ksu_version_level < 2) {
+        e.dialing.co_line_names = fresh.dialing.co_line_names;
+        e.dialing.digit_insert = fresh.dialing.digit_insert;
+    }
+    return e;
+}
+
+void expect_plain_tables_equal(const CustomerDatabase& got, const CustomerDatabase& want, const std::string& where) {
+    EXPECT_EQ(got.timer_options.timers, want.timer_options.timers) << where;
+    EXPECT_EQ(got.timer_options.feature_options, want.timer_options.feature_options) << where;
+    EXPECT_TRUE(got.exec_secretary == want.exec_secretary) << where;
+    EXPECT_TRUE(got.auth_codes == want.auth_codes) << where;
+    EXPECT_TRUE(got.slot_assignment == want.slot_assignment) << where;
+    EXPECT_TRUE(got.modem_assignment == want.modem_assignment) << where;
+    EXPECT_TRUE(got.ext_contacts == want.ext_contacts) << where;
+    EXPECT_TRUE(got.toll == want.toll) << where;
+    EXPECT_EQ(got.dialing.tie_routes, want.dialing.tie_routes) << where;
+    EXPECT_EQ(got.dialing.directory_names, want.dialing.directory_names) << where;
+    EXPECT_EQ(got.dialing.vm_dial_strings, want.dialing.vm_dial_strings) << where;
+    EXPECT_EQ(got.dialing.co_line_names, want.dialing.co_line_names) << where;
+    EXPECT_TRUE(got.dialing.digit_insert == want.dialing.digit_insert) << where;
+    EXPECT_EQ(got.speed_dial.speed_zones, want.speed_dial.speed_zones) << where;
+    EXPECT_EQ(got.acnr.cadences, want.acnr.cadences) << where;
+    EXPECT_EQ(got.station_speed.settings, want.station_speed.settings) << where;
+    EXPECT_TRUE(got.lcr == want.lcr) << where;
+}
+
+TEST(SimpleRecords, RoundTripUnderEveryNationAndLevel) {
+    for (int nation : {1, 8, 17})
+        for (int level = 0; level <= 3; ++level) {
+            SystemConfig cfg;
+            cfg.nation_code = nation;
+            cfg.ksu_version_level = level;
+            CustomerDatabase original;
+            fill_plain_tables(original, static_cast<unsigned>(nation * 10 + level));
+            RecordContext wctx(original, cfg);
+            MemoryBlockSink sink;
+            RecordWriter w;
+            w.begin_records(sink);
+            write_all_records(w, wctx);
+            ASSERT_EQ(w.end_stream(), RECORD_OK);
+
+            CustomerDatabase back;
+            RecordContext rctx(back, cfg);
+            MemoryBlockSource src(sink.bytes);
+            ASSERT_EQ(read_records(src, rctx), READ_STREAM_END);
+            expect_plain_tables_equal(back, expected_after_read(original, cfg),
+                                      "nation " + std::to_string(nation) + " level " + std::to_string(level));
+        }
+}
+
+// The fields the records do not carry, each by name.
+TEST(SimpleRecords, FieldsNotCarried) {
+    SystemConfig cfg;
+    cfg.ksu_version_level = 2;
+    CustomerDatabase db;
+    db.timer_options.feature_options[30] = 1;  // the 31st option never travels
+    db.ext_contacts.contacts[0] = {2, 17};     // a contact port travels with type 0 only
+    set_slot_text(db.dialing.digit_insert[0].inserted, "1p");  // "p" travels as "P"
+    set_slot_text(db.dialing.directory_names[4], "Smith");     // upper case on the way
+    set_slot_text(db.dialing.co_line_names[0], "sales");
+    cfg.ksu_defaults.feature_options[30] = 0;
+
+    MemoryBlockSink sink;
+    RecordWriter w;
+    w.begin_records(sink);
+    RecordContext wctx(db, cfg);
+    write_all_records(w, wctx);
+    w.end_stream();
+    CustomerDatabase back;
+    back.ext_contacts.contacts[0].contact_port = 44;
+    RecordContext rctx(back, cfg);
+    MemoryBlockSource src(sink.bytes);
+    read_records(src, rctx);
+
+    EXPECT_EQ(back.timer_options.feature_options[30], 0) << "from the KSU defaults";
+    EXPECT_EQ(back.ext_contacts.contacts[0].contact_type, 2);
+    EXPECT_EQ(back.ext_contacts.contacts[0].contact_port, 44) << "left as it was";
+    EXPECT_EQ(slot_text(back.dialing.digit_insert[0].inserted), "1P");
+    EXPECT_EQ(slot_text(back.dialing.directory_names[4]), "SMITH");
+    EXPECT_EQ(slot_text(back.dialing.co_line_names[0]), "SALES");
+}
+
+TEST(SimpleRecords, ReadingAListTableReplacesItEvenWhenEmpty) {
+    SystemConfig cfg;
+    CustomerDatabase db;
+    for (int i = 0; i < 5; ++i) set_slot_text(db.toll.exception_codes[0][static_cast<size_t>(i)], "99");
+    set_slot_text(db.dialing.vm_dial_strings[1][3], "OLD");
+    const std::string s = "\x03!.\x05\x03!/\x07" "12\x05\x03!9\x07" "#1\x05\x04";
+    RecordContext ctx(db, cfg);
+    decode_record_bytes(reinterpret_cast<const uint8_t*>(s.data()), static_cast<int>(s.size()), ctx);
+    for (const auto& e : db.toll.exception_codes[0]) EXPECT_TRUE(slot_empty(e)) << "the file said: no entries";
+    EXPECT_EQ(slot_text(db.toll.exception_codes[1][0]), "12");
+    EXPECT_EQ(slot_text(db.dialing.vm_dial_strings[1][0]), "#1");
+    EXPECT_TRUE(slot_empty(db.dialing.vm_dial_strings[1][3]));
+}
+
+TEST(SimpleRecords, ShortLinesKeepTheRestOrTakeTheKsuDefaults) {
+    SystemConfig cfg;
+    cfg.ksu_version_level = 3;
+    CustomerDatabase db;
+    db.timer_options.timers.fill(777);
+    db.exec_secretary.pairs[1] = {9, 9};
+    cfg.ksu_defaults.timers[2] = 55;
+    // Two timers, one and a half pairs.
+    const std::string s = "\x03! \x07" "010020\x05\x03!\"\x07\x25\x26\x30\x05\x04";
+    RecordContext ctx(db, cfg);
+    decode_record_bytes(reinterpret_cast<const uint8_t*>(s.data()), static_cast<int>(s.size()), ctx);
+    EXPECT_EQ(db.timer_options.timers[0], 10);
+    EXPECT_EQ(db.timer_options.timers[1], 20);
+    EXPECT_EQ(db.timer_options.timers[2], 55) << "timers not sent take the KSU defaults";
+    EXPECT_EQ(db.exec_secretary.pairs[0].executive, 5);
+    EXPECT_EQ(db.exec_secretary.pairs[1].executive, 16);
+    EXPECT_EQ(db.exec_secretary.pairs[1].secretary, 9) << "left unchanged";
+}
+
+}  // namespace
+}  // namespace velda
