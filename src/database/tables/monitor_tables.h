@@ -10,11 +10,11 @@
 
 namespace velda {
 
-inline constexpr int ISDN_DID_COUNT = 10;
+inline constexpr int ISDN_DID_ENTRIES = 10;
 inline constexpr int ISDN_DID_SLOT = 11;  // 10 digit characters and a 0
 
 struct MonitorTables {
-    std::array<TextSlot<ISDN_DID_SLOT>, ISDN_DID_COUNT> isdn_did_numbers{};
+    std::array<TextSlot<ISDN_DID_SLOT>, ISDN_DID_ENTRIES> isdn_did_numbers{};
     int16_t acd_print_interval = 0;
     // Per port: [0] ISDN Sub-Addressing, [1] LONG/SHORT CONF.; 0 No, 1 Yes.
     std::array<std::array<uint8_t, 2>, 192> isdn_options{};
