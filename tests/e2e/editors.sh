@@ -41,6 +41,10 @@ expect_cols "next screen" " FEATURE OPTIONS " 4 9 25
 expect_cols "its first row" " Hold Preference         [System/Exclusive] " 7 7 50
 keys NPage
 expect_cols "then ACNR" " ACNR TONE CADENCE " 4 9 27
+# Past ACNR nothing is built yet: the walk reaches the end and turns back.
+KEY_PAUSE=0 keys NPage
+wait_for "ERROR:  No more Next menu" 5
+expect_cols "turned back to ACNR" " ACNR TONE CADENCE " 4 9 27
 keys PPage PPage
 expect_cols "back to TIMERS" " TIMERS " 4 9 16
 expect_cols "the value is in the database" "[45 ]" 7 60 64

@@ -115,6 +115,20 @@ TEST(ParameterScreens, TimersScreenIsDrawnExactly) {
     EXPECT_EQ(rig.row(LIST_TOP + 6, 60, 62), "<3>");      // row 5, a digit
     EXPECT_EQ(rig.row(LIST_TOP + 12, 60, 65), "(Yes) ");  // row 11, a choice
     EXPECT_EQ(rig.row(LIST_TOP + 10, 60, 64), "[180]");
+    // The cursor waits just after the digits of the row being edited.
+    EXPECT_EQ(rig.con.cursor_col(), VALUE_COLUMN + 2);
+    EXPECT_EQ(rig.con.cursor_row(), LIST_TOP + 1);
+}
+
+TEST(ParameterScreens, CursorRestsOnADigitAndAfterAnEmptyNumber) {
+    ScreenRig rig;
+    rig.db.timer_options.timers[1] = -1;
+    rig.run(timers_screen, repeat(DOWN, 5) + F10);
+    EXPECT_EQ(rig.con.cursor_col(), VALUE_COLUMN);
+    EXPECT_EQ(rig.con.cursor_row(), LIST_TOP + 6);
+    rig.run(timers_screen, DOWN + F10);
+    EXPECT_EQ(rig.row(LIST_TOP + 2, 60, 64), "[   ]");
+    EXPECT_EQ(rig.con.cursor_col(), VALUE_COLUMN);
 }
 
 TEST(ParameterScreens, TimerKeys) {
