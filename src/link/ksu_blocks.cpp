@@ -3,6 +3,9 @@
 namespace velda {
 
 int KsuBlockSink::write_block(const uint8_t* block) {
+    // Once a packet was refused or unanswered the upload is over: the rest of
+    // the stream is not sent (each packet would wait out its time-out again).
+    if (result_ != LINK_ACK) return result_;
     const int r = driver_.send_packet(block, PACKET_DATA);
     if (r != LINK_ACK && result_ == LINK_ACK) result_ = r;
     return r == LINK_ACK ? 0 : r;

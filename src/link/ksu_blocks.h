@@ -2,7 +2,8 @@
 // The record stream on the KSU link: each 128-byte block is one packet.
 //
 //   KsuBlockSink sink(driver);    write_block: one data packet; 0 when acknowledged,
-//                                 else the link result (LINK_NAK / LINK_NO_ANSWER)
+//                                 else the link result (LINK_NAK / LINK_NO_ANSWER); after
+//                                 a failure nothing more is sent and the failure repeats
 //   sink.finish()                 after end_stream: the end-of-transmission packet
 //   KsuBlockSource source(driver) read_block: 128 for a data packet, 0 for the end
 //                                 packet, negative on failure; last_result() keeps the

@@ -10,6 +10,9 @@
 #include "database/customer_database.h"
 #include "database/system_config.h"
 #include "editors/editor_state.h"
+#include "link/ksu_connection.h"
+#include "link/link_state.h"
+#include "link/serial_driver.h"
 #include "platform/settings.h"
 #include "ui/context.h"
 #include "ui/screen.h"
@@ -42,10 +45,6 @@ inline constexpr int ITEM_SLOTS = 13;
 // What Enter runs for each menu and item; a null entry is "not available".
 using MenuActions = std::array<std::array<Handler, ITEM_SLOTS>, MENU_SLOTS>;
 
-struct LinkState {
-    int modem_connected = 0;
-};
-
 struct App {
     UiContext& ui;
     const Settings& settings;
@@ -54,6 +53,8 @@ struct App {
     SystemConfig& config;
     ShellState shell{};
     LinkState link{};
+    // The serial line to the KSU (no device attached until init_serial_port).
+    SerialDriver serial{ui.clock};
     MenuActions actions{};
     // The editor screens' own state (cursor, page), kept for the run.
     EditorState editors{};
@@ -71,6 +72,9 @@ struct App {
     }
     App(const App&) = delete;
     App& operator=(const App&) = delete;
+
+    // What the link functions need of the program.
+    LinkContext link_context() { return LinkContext{ui, settings, serial, db, changes, config, link}; }
 };
 
 }  // namespace velda

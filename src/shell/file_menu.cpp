@@ -1,7 +1,84 @@
+// WRITE FILE and READ FILE: the customer's files joined to the bottom line.
+#include "database/customer_file.h"
 #include "shell/handlers.h"
+#include "texts/file_texts.h"
 
-// Not built yet: every handler here answers "not available".
 namespace velda {
-int write_file_handler(App&) { return -1; }
-int read_file_handler(App&) { return -1; }
+
+namespace {
+
+CustomerFiles files_of(const App& app) {
+    CustomerFiles f;
+    f.customer = app.customer_name;
+    return f;
+}
+
+RecordContext record_context(App& app) {
+    RecordContext ctx(app.db, app.config);
+    ctx.changes = &app.changes;
+    ctx.origin = RecordOrigin::file;
+    return ctx;
+}
+
+// Any key but "Y" / "y" is a no; an extended key is read whole.
+bool confirmed(UiContext& ui, const char* question) {
+    show_warning(ui, question, 3, 0, 1, 0);
+    const int key = ui.keys.read_byte();
+    if (key == 0) {
+        ui.keys.read_byte();
+        return false;
+    }
+    return key == 'Y' || key == 'y';
+}
+
+}  // namespace
+
+int write_customer_file(App& app) {
+    UiContext& ui = app.ui;
+    BottomLineBuffer saved;
+    save_bottom_line(ui, saved);
+    if (confirmed(ui, text::CONFIRM_OVERWRITE)) {
+        show_status_text(ui, text::WRITING_CUSTOMER_FILE, 3, 1, 0, 0);
+        RecordContext ctx = record_context(app);
+        if (store_customer_file(files_of(app), ctx) == CUSTOMER_FILE_OK) {
+            show_status_text(ui, text::WRITE_COMPLETE, 3, 1, 3000, 0);
+            app.changes.database_saved = 1;
+        } else {
+            show_error(ui, text::CUSTOMER_FILE_NOT_WRITTEN, 3, 3000, 0);
+        }
+    }
+    restore_bottom_line(ui, saved);
+    return 1;
+}
+
+int read_customer_file(App& app) {
+    UiContext& ui = app.ui;
+    BottomLineBuffer saved;
+    save_bottom_line(ui, saved);
+    show_status_text(ui, text::READING_CUSTOMER_FILE, 3, 1, 0, 0);
+    RecordContext ctx = record_context(app);
+    const int r = load_customer_file(files_of(app), ctx, true);
+    switch (r) {
+    case CUSTOMER_FILE_CANNOT_OPEN:
+        show_error(ui, text::CUSTOMER_FILE_NOT_READ, 3, 3000, 0);
+        break;
+    case CUSTOMER_FILE_INCOMPLETE:
+        show_error(ui, text::CUSTOMER_FILE_INCOMPLETE_TEXT, 3, 3000, 0);
+        break;
+    case CUSTOMER_FILE_READ_FAILED:
+        show_error(ui, text::CUSTOMER_FILE_READ_ERROR, 3, 3000, 0);
+        break;
+    default:
+        show_status_text(ui, text::READ_COMPLETE, 3, 1, 3000, 0);
+        break;
+    }
+    // Whatever was decoded now differs from the KSU and from the file on disk.
+    if (r != CUSTOMER_FILE_CANNOT_OPEN) app.changes.set_all_modified_flags();
+    restore_bottom_line(ui, saved);
+    return 1;
+}
+
+int write_file_handler(App& app) { return write_customer_file(app); }
+int read_file_handler(App& app) { return read_customer_file(app); }
+
 }  // namespace velda

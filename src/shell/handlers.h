@@ -9,6 +9,10 @@ namespace velda {
 // FILE
 int write_file_handler(App& app);
 int read_file_handler(App& app);
+// The same two under their own names: write_customer_file asks first and
+// reports a failed write; read_customer_file marks every table as changed.
+int write_customer_file(App& app);
+int read_customer_file(App& app);
 int dos_shell_handler(App& app);
 int quit_handler(App& app);
 // LOAD

@@ -8,6 +8,7 @@
 #include "platform/settings.h"
 #include "platform/speaker.h"
 #include "platform/terminal.h"
+#include "shell/help_viewer.h"
 #include "shell/main_loop.h"
 #include "shell/menu.h"
 #include "shell/walks.h"
@@ -89,6 +90,7 @@ int run_velda() {
     TerminalKeyboard keyboard(screen, console);
     Speaker speaker(settings.sound, [&screen] { screen.beep(); });
     UiContext ui{console, keyboard, clock, speaker, {}};
+    ui.help_viewer = show_help;
     App app(ui, settings, db, changes, config);
     app.actions = default_menu_actions();
     read_help_file_password(app, text::HELP_FILE_NAME);

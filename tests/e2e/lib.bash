@@ -19,8 +19,10 @@ check_eq() { # what, expected, actual
   if [ "$2" != "$3" ]; then fail "$1"; printf '  expected: [%s]\n  actual:   [%s]\n' "$2" "$3"; fi
 }
 
+# The help file the build made; without it, one built here, or an empty one.
 make_help_file() { # dir
-  if [ -x "$BIN/mkhelp" ]; then "$BIN/mkhelp" "$SRC/help" "$1/velda.hlp"
+  if [ -f "$BIN/velda.hlp" ]; then cp "$BIN/velda.hlp" "$1/velda.hlp"
+  elif [ -x "$BIN/mkhelp" ]; then "$BIN/mkhelp" "$SRC/help" "$1/velda.hlp"
   else head -c 2000 /dev/zero > "$1/velda.hlp"; fi
 }
 

@@ -26,8 +26,13 @@ void decode_numbering_plan(RecordContext& ctx, LineReader& r, int line_index) {
     if (line_index != 0) return;
     NumberingTables& t = ctx.db.numbering;
     while (r.remaining() >= 3) {
-        int entry = -1;
-        r.decimal(entry, 3);
+        // Three digits, else the entry is not used.
+        int entry = 0;
+        for (int k = 0; k < 3; ++k) {
+            uint8_t c;
+            r.byte(c);
+            entry = c >= '0' && c <= '9' && entry >= 0 ? entry * 10 + (c - '0') : -1;
+        }
         CodeSlot code{};
         for (int n = 0; n < CODE_MAX_CHARS && !r.at_end(); ++n) {
             uint8_t c;

@@ -1,0 +1,245 @@
+#include "link/ksu_transfer.h"
+
+#include <algorithm>
+
+#include "database/record_registry.h"
+#include "database/version.h"
+#include "link/ksu_blocks.h"
+#include "link/monitor_link.h"
+#include "link/transfer_items.h"
+#include "texts/link_texts.h"
+#include "ui/screen.h"
+
+namespace velda {
+
+namespace {
+constexpr int LINK_FAILED_FROM = 7;  // link results of 7 or more are failures
+
+bool any_set(const auto& markers) {
+    return std::any_of(markers.begin(), markers.end(), [](auto m) { return m != 0; });
+}
+
+int writer_arg(const PlannedRecord& r) {
+    if (r.type == '&') return r.mode == RecordMode::bulk_spaces ? TEXTS_AS_SPACES : WITH_TEXTS;
+    return r.mode == RecordMode::modified ? WRITE_MODIFIED : WRITE_ALL;
+}
+
+void nak_or_timeout(LinkContext& ctx) { show_error(ctx.ui, text::NAK_OR_TIMEOUT, 3, 3000, 1); }
+
+// The change markers a received record sets, as editing its table does.
+void mark_received(LinkContext& ctx, uint8_t type) {
+    ChangeTracker& c = ctx.changes;
+    switch (type) {
+        case ' ': c.mark(MOD_TIMERS); break;
+        case '!': c.mark(MOD_FEATURE_OPTIONS); break;
+        case '"': c.mark(MOD_EXEC_SECRETARY); break;
+        case '#': c.mark(MOD_HUNT_GROUPS); break;
+        case '$': c.mark(MOD_SMDR); break;
+        case '%': c.mark(MOD_AUTH_CODES); break;
+        case '&': c.mark(MOD_ATTENDANT); break;
+        case '\'': c.mark(MOD_SLOT_ASSIGN); break;
+        case '(': c.mark(MOD_MODEM_ASSIGN); break;
+        case ')': c.mark(MOD_EXT_CONTACTS); break;
+        case ':': c.mark(MOD_ACNR_CADENCE); break;
+        case ';': c.mark(MOD_WORLD_TIME); break;
+        case '*':
+            for (int f : {MOD_CO_ATTR1, MOD_CO_ATTR2, MOD_CO_ATTR3, MOD_RING_ASSIGN}) c.mark(f);
+            if (ctx.config.nation_code == 17) c.mark(MOD_AC15_ATTR);
+            c.co_line_changed.fill(1);
+            break;
+        case ',':
+            for (int f : {MOD_STATION_ATTR1, MOD_STATION_ATTR2, MOD_STATION_ATTR3}) c.mark(f);
+            c.station_attrs_changed.fill(1);
+            break;
+        case '+':
+            c.mark(MOD_BUTTONS);
+            c.station_buttons_changed.fill(1);
+            break;
+        case '-': c.mark(MOD_SPEED_DIAL); break;
+        case '.': case '/': case '0': case '1': case '2': case '3': c.mark(MOD_TOLL_TABLES); break;
+        case '4':
+            for (int f : {MOD_STATION_NUMBERS, MOD_FEATURE_CODES, MOD_GROUP_CODES}) c.mark(f);
+            break;
+        case '5': c.mark(MOD_TIE_ROUTING); break;
+        case '6': c.mark(MOD_DIRECTORY_DIAL); break;
+        case '7': c.mark(MOD_SPEED_ZONES); break;
+        case '8': case '9': c.mark(MOD_VM_DIALING); break;
+        case '<': case '=': c.mark(MOD_STATION_SPEED); break;
+        case '>': c.mark(MOD_CHARGING); break;
+        case '?': case 'I': c.mark(MOD_LCR_OPTIONS); break;
+        case 0x40: c.mark(MOD_LCR_LOOKUP); break;
+        case 'A': c.mark(MOD_LCR_ARS_1); break;
+        case 'B': c.mark(MOD_LCR_ARS_2); break;
+        case 'C': c.mark(MOD_LCR_AC15_1); break;
+        case 'D': c.mark(MOD_LCR_AC15_2); break;
+        case 'E': c.mark(MOD_LCR_AC15_ALT_1); break;
+        case 'F': c.mark(MOD_LCR_AC15_ALT_2); break;
+        case 'G': c.mark(MOD_LCR_MCL_TABLE); break;
+        case 'H': c.mark(MOD_LCR_ARS_LIST); break;
+        case 'J': case 'K': c.mark(MOD_LCR_CODES); break;
+        case 0x60: c.mark(MOD_CO_NAMES); break;
+        case 'a': c.mark(MOD_DIGIT_INSERT); break;
+        default: break;
+    }
+}
+
+// The monitor-link index of upload items 41-43 and download items 39-41.
+int monitor_index_of(int first_item, int n) {
+    static constexpr int INDEX[3] = {MONITOR_ISDN_DID, MONITOR_ISDN_STATION, MONITOR_ACD_PRINT};
+    return INDEX[n - first_item];
+}
+
+RecordContext record_context(LinkContext& ctx) {
+    RecordContext rc(ctx.db, ctx.config);
+    rc.changes = &ctx.changes;
+    rc.smdr_record_written = &ctx.state.smdr_record_written;
+    return rc;
+}
+
+// Connects, asks for one download item and reads its records. 1 when they
+// arrived; otherwise the failure was shown.
+int fetch_item(LinkContext& ctx, int n) {
+    const int c = connect_ksu(ctx);
+    if (c != IDENT_ACCEPTED) {
+        show_link_error(ctx, c);
+        return 0;
+    }
+    if ((n == 37 || n == 38) && ctx.config.ksu_version_level < 2) {
+        show_error(ctx.ui, text::VERSION_NOT_SUPPORTED, 3, 3000, 1);
+        return 0;
+    }
+    if (send_request(ctx, n) >= LINK_FAILED_FROM) {
+        nak_or_timeout(ctx);
+        return 0;
+    }
+    link_message(ctx, text::DOWN_LOADING, 0);
+    RecordContext rc = record_context(ctx);
+    if (receive_ksu_records(ctx, rc) >= LINK_FAILED_FROM) {
+        nak_or_timeout(ctx);
+        return 0;
+    }
+    return 1;
+}
+}  // namespace
+
+int upload_item_nation(int n) {
+    if (n == 27) return 8;
+    if (n >= 28 && n <= 38) return 17;
+    return -1;
+}
+
+int download_item_nation(int n) {
+    if (n == 25) return 8;
+    if (n >= 26 && n <= 36) return 17;
+    return -1;
+}
+
+int upload_item(LinkContext& ctx, int n) {
+    if (n < 0 || n >= text::UPLOAD_ITEM_COUNT) return 0;
+    const ChangeTracker& c = ctx.changes;
+    const bool stations_changed = any_set(c.station_attrs_changed);
+    const bool buttons_changed = any_set(c.station_buttons_changed);
+    if (n == UPLOAD_MODIFIED_CO_LINES && !any_set(c.co_line_changed)) {
+        show_warning(ctx.ui, text::NO_MODIFIED_CO_LINES, 3, 2500, 1, 1);
+        return 0;
+    }
+    if (n == UPLOAD_MODIFIED_STATIONS && !stations_changed && !buttons_changed) {
+        show_warning(ctx.ui, text::NO_MODIFIED_STATIONS, 3, 2500, 1, 1);
+        return 0;
+    }
+    if (n >= 41) return monitor_upload(ctx, monitor_index_of(41, n), 1);
+
+    ctx.driver.reset_link();
+    link_message(ctx, text::SENDING_READ_CONFIGURE, 0);
+    const int connected = connect_ksu(ctx);
+    if (connected != IDENT_ACCEPTED) {
+        show_link_error(ctx, connected);
+        return 0;
+    }
+    link_message(ctx, text::UP_LOADING, 0);
+    if ((n == 39 || n == 40) && ctx.config.ksu_version_level < 2) {
+        show_error(ctx.ui, text::VERSION_NOT_SUPPORTED, 3, 3000, 1);
+        return 0;
+    }
+
+    KsuBlockSink sink(ctx.driver);
+    RecordWriter w;
+    w.begin_records(sink);
+    RecordContext rc = record_context(ctx);
+    for (const PlannedRecord& r : upload_plan(n, ctx.config.nation_code, ctx.config.ksu_version_level)) {
+        if (n == UPLOAD_MODIFIED_STATIONS && ((r.type == ',' && !stations_changed) || (r.type == '+' && !buttons_changed)))
+            continue;
+        write_record(w, rc, r.type, writer_arg(r));
+        if (w.first_failure() != RECORD_OK) break;
+    }
+    const int data_result = w.first_failure() == RECORD_OK ? w.end_stream() : w.first_failure();
+    // Every data packet must have been taken; only the end packet's answer
+    // may be missing once the SMDR record has been written.
+    if (data_result != RECORD_OK) {
+        nak_or_timeout(ctx);
+        return 0;
+    }
+    const int end_result = sink.finish();
+    if (end_result != LINK_ACK && !ctx.state.smdr_record_written) {
+        nak_or_timeout(ctx);
+        return 0;
+    }
+    if (n == UPLOAD_ALL_DATABASE && ctx.config.ksu_version_level >= 2) {
+        fixed_wait(ctx, 15'000);
+        int ok = monitor_upload(ctx, MONITOR_ACD_PRINT, 0);
+        fixed_wait(ctx, 3'000);
+        if (ok && version_at_least(ctx.config.ksu_version_text, "3.0"))
+            ok = monitor_upload(ctx, MONITOR_SLOT_ASSIGNMENT, 0);
+        if (!ok) {
+            nak_or_timeout(ctx);
+            return 0;
+        }
+    }
+    link_message(ctx, text::UPLOAD_COMPLETE, 3000);
+    return 1;
+}
+
+int download_item(LinkContext& ctx, int n) {
+    if (n < 0 || n >= text::DOWNLOAD_ITEM_COUNT) return 0;
+    ctx.driver.reset_link();
+    link_message(ctx, text::SENDING_READ_CONFIGURE, 0);
+    if (n >= 39) return monitor_download(ctx, monitor_index_of(39, n), 1);
+
+    if (!fetch_item(ctx, n)) return 0;
+    const bool follow_ups = n == DOWNLOAD_ALL_DATABASE && ctx.config.ksu_version_level >= 2;
+    if (follow_ups) {
+        ctx.driver.send_end_packet();
+        fixed_wait(ctx, 3'000);
+        if (!fetch_item(ctx, 37)) return 0;
+        ctx.driver.send_end_packet();
+        fixed_wait(ctx, 8'000);
+        if (!fetch_item(ctx, 38)) return 0;
+    }
+    ctx.driver.send_end_packet();
+    if (follow_ups) {
+        const bool three = version_at_least(ctx.config.ksu_version_text, "3.0");
+        fixed_wait(ctx, 15'000);
+        int ok = monitor_download(ctx, MONITOR_ACD_PRINT, 0);
+        fixed_wait(ctx, 3'000);
+        if (ok) ok = monitor_download(ctx, MONITOR_ISDN_DID, 0);
+        fixed_wait(ctx, 3'000);
+        if (ok && three) ok = monitor_download(ctx, MONITOR_ISDN_STATION, 0);
+        fixed_wait(ctx, 3'000);
+        if (ok && three) ok = monitor_download(ctx, MONITOR_SLOT_ASSIGNMENT, 0);
+        if (!ok) {
+            nak_or_timeout(ctx);
+            return 0;
+        }
+    }
+    link_message(ctx, text::DOWNLOAD_COMPLETE, 3000);
+    if (n == DOWNLOAD_ALL_DATABASE) {
+        ctx.changes.set_all_modified_flags();
+    } else {
+        for (const PlannedRecord& r : download_plan(download_request_code(n), ctx.config.nation_code,
+                                                    ctx.config.ksu_version_level))
+            mark_received(ctx, r.type);
+    }
+    return 1;
+}
+
+}  // namespace velda

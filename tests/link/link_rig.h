@@ -1,0 +1,127 @@
+#pragma once
+// The program's side of a KSU link for tests: a headless console, scripted
+// keys, the tables, a driver and its LinkContext; and the KSU simulator on
+// the other end, either served on a pseudo-terminal (real line, real time for
+// the line, message pauses skipped) or answering in-process on a memory line
+// in fake time.
+#include <algorithm>
+#include <ctime>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ksu_sim.h"
+#include "link/ksu_connection.h"
+#include "platform/clock.h"
+#include "platform/console.h"
+#include "platform/keyboard.h"
+#include "platform/serial_memory.h"
+#include "platform/serial_port.h"
+#include "platform/speaker.h"
+#include "sim_server.h"
+
+namespace velda::test {
+
+// Real time for waits on the line; pauses (messages, fixed waits) take no time.
+class FastClock final : public Clock {
+public:
+    uint64_t now_ms() override { return real_now() + skipped_; }
+    void sleep_ms(uint64_t ms) override {
+        if (on_sleep) on_sleep(ms);
+        skipped_ += ms;
+    }
+    uint64_t real_ms(uint64_t ms) const override { return ms; }
+    std::function<void(uint64_t)> on_sleep;
+
+private:
+    static uint64_t real_now() {
+        timespec ts{};
+        clock_gettime(CLOCK_MONOTONIC, &ts);
+        return static_cast<uint64_t>(ts.tv_sec) * 1000 + static_cast<uint64_t>(ts.tv_nsec) / 1'000'000;
+    }
+    uint64_t skipped_ = 0;
+};
+
+inline sim::SimOptions sim_options(int nation = 1, const std::string& version = "2.0Ia") {
+    sim::SimOptions o;
+    o.nation = nation;
+    o.version = version;
+    return o;
+}
+
+template <class ClockType>
+struct LinkRig {
+    Console con;
+    ScriptedKeyboard keys;
+    ClockType clock;
+    Speaker speaker;
+    UiContext ui{con, keys, clock, speaker, {}};
+    Settings settings;
+    CustomerDatabase db;
+    ChangeTracker changes;
+    SystemConfig config;
+    LinkState state;
+    SerialDriver driver{clock};
+    LinkContext ctx{ui, settings, driver, db, changes, config, state, 0.0};
+    // Bottom-line texts standing while the program paused for a second or more.
+    std::vector<std::string> messages;
+
+    explicit LinkRig(int nation = 1) {
+        settings.ksu_password_a = "KSUADMIN26";
+        settings.ksu_password_b = "KSUPROG";
+        settings.ksu_monitor_password = "MONPAS";
+        config.nation_code = nation;
+        clock.on_sleep = [this](uint64_t ms) {
+            if (ms < 1000) return;
+            std::string row = con.row_text(25);
+            row.erase(row.find_last_not_of(' ') + 1);
+            if (!row.empty() && (messages.empty() || messages.back() != row)) messages.push_back(row);
+        };
+    }
+    bool shown(const std::string& text) const {
+        return std::any_of(messages.begin(), messages.end(),
+                           [&](const std::string& m) { return m.find(text) != std::string::npos; });
+    }
+    std::string all_messages() const {
+        std::string s;
+        for (const auto& m : messages) s += "[" + m + "] ";
+        return s;
+    }
+};
+
+// The simulator on a pseudo-terminal, the driver on its other side.
+struct PtyLink : LinkRig<FastClock> {
+    sim::PtySimulator ksu;
+    explicit PtyLink(const sim::SimOptions& o) : LinkRig<FastClock>(o.nation), ksu(o) {
+        std::string error;
+        if (!ksu.start(&error)) return;
+        driver.attach(open_serial_port(ksu.path(), &error));
+    }
+    bool ready() const { return driver.port_open(); }
+};
+
+// The simulator answering in-process from the memory line's receive hook: one
+// thread, fake time, so every time-out costs nothing.
+struct MemoryLink : LinkRig<FakeClock>, sim::ByteSink {
+    std::unique_ptr<MemorySerialPort> far;
+    std::unique_ptr<sim::KsuSimulator> ksu;
+    explicit MemoryLink(const sim::SimOptions& o) : LinkRig<FakeClock>(o.nation) {
+        auto [ours, theirs] = make_memory_serial_pair();
+        far = std::move(theirs);
+        ksu = std::make_unique<sim::KsuSimulator>(o, *this);
+        far->set_receive_hook([this] {
+            uint8_t buffer[512];
+            int n = 0;
+            while ((n = far->read_available(buffer, sizeof buffer)) > 0) ksu->receive(buffer, n);
+        });
+        ours_ = ours.get();
+        driver.attach(std::move(ours));
+    }
+    // Everything the program has sent.
+    std::string ours_written() const { return ours_->written(); }
+    MemorySerialPort* ours_ = nullptr;
+    void put(const uint8_t* data, int n) override { far->write(data, n, 0); }
+};
+
+}  // namespace velda::test
