@@ -20,6 +20,15 @@ expect_cols "first row" " RCL: System Hold Recall Timer    (000-300s)" 7 7 50
 expect_cols "fifteenth row" " Unsupervised Conference Timer      (00-99m)" 21 7 50
 expect_cols "key line" "  F1: Help  F2: Default  F10: Menu  ↑: Previous-item  ↓: Next-item" 25 1 66
 
+# F1 opens the help topic of the row; ESC gives the screen back as it was.
+before=$(screen)
+keys F1
+expect_cols "help window" "< Help >" 4 36 43
+wait_for "SYSTEM HOLD RECALL TIMER"
+keys Escape
+sleep 0.3
+check_eq "screen back after help" "$before" "$(screen)"
+
 # A value stored with Enter; the cursor goes on to the next row.
 keys 4 5 Enter
 expect_cols "stored value" "[45 ]" 7 60 64

@@ -7,7 +7,9 @@ dir="$WORK/site"; mkdir -p "$dir"
 make_help_file "$dir"
 cp "$SRC/config/velda.toml" "$dir/velda.toml"
 start_velda "$dir" VELDA_TIME_SCALE=0.05
-wait_for "F1: Help"
+# Start-up lands on TIMERS in the ALL walk; F10 goes to the menu bar.
+wait_for " TIMERS "
+keys F10
 
 topic="$SRC/help/000.txt"
 title=$(sed -n 1p "$topic" | sed 's/^ *//; s/ *$//')
