@@ -45,6 +45,8 @@ inline constexpr int ITEM_SLOTS = 13;
 // What Enter runs for each menu and item; a null entry is "not available".
 using MenuActions = std::array<std::array<Handler, ITEM_SLOTS>, MENU_SLOTS>;
 
+class ShellServices;
+
 struct App {
     UiContext& ui;
     const Settings& settings;
@@ -64,6 +66,8 @@ struct App {
     // The manager password field as read from the help file (21 bytes).
     uint8_t manager_password_field[21]{};
     bool manager_password_from_file = false;
+    // The terminal, serial port and modem as the running program has them; null in tests.
+    ShellServices* services = nullptr;
 
     App(UiContext& u, const Settings& s, CustomerDatabase& d, ChangeTracker& c, SystemConfig& cfg)
         : ui(u), settings(s), db(d), changes(c), config(cfg) {

@@ -6,7 +6,9 @@ source "$(dirname "$0")/lib.bash"
 dir="$WORK/site"; mkdir -p "$dir"
 make_help_file "$dir"
 cp "$SRC/config/velda.toml" "$dir/velda.toml"
+make_config_file "$dir" DEMO
 start_velda "$dir" VELDA_TIME_SCALE=0.5
+sign_on_guest DEMO
 wait_for " TIMERS "
 
 expect_cols "title" "[ SYSTEM PARAMETERS ]" 3 29 49
