@@ -71,4 +71,63 @@ expect_cols "third row edited" "[7  ]" 9 60 64
 keys F10
 keys M-x
 wait_for "VELDA-EXIT=0"
+tmux kill-session -t "$SESSION"
+
+# A changed timer goes to the customer file and back, and to the KSU as the
+# exact timers record.
+store="$WORK/store"; mkdir -p "$store"
+"$BIN/ksu-sim" --pty --no-stdin-watch --nation 1 --version 2.0I --store "$store" > "$WORK/sim.out" 2>&1 &
+SIM_PID=$!
+i=0; while [ ! -s "$WORK/sim.out" ] && [ $i -lt 50 ]; do sleep 0.1; i=$((i + 1)); done
+PTY=$(head -1 "$WORK/sim.out")
+
+sign_on_manager() { # name
+  wait_for "Manager's Password :"
+  keys MANAGE Enter
+  wait_for "Customer Name :"
+  keys "$1" Enter
+  if screen | grep -qF "no customer file"; then keys y; fi
+  wait_for " TIMERS " 10
+}
+
+start_velda "$dir" VELDA_TIME_SCALE=0.2 VELDA_COM1="$PTY"
+sign_on_manager DEMO
+expect_cols "KSU default before the change" "[30 ]" 7 60 64
+keys 4 5 Enter
+expect_cols "changed" "[45 ]" 7 60 64
+keys F10 Left Enter                      # FILE, WRITE FILE
+wait_for "Confirm overwrite of existing file(Y/N)?" 5
+keys y
+wait_for "write complete" 10
+[ -f "$dir/DEMO.CST" ] || fail "no customer file written"
+keys F10 M-x                             # the screen came back; QUIT asks nothing now
+wait_for "VELDA-EXIT=0"
+tmux kill-session -t "$SESSION"
+
+start_velda "$dir" VELDA_TIME_SCALE=0.2 VELDA_COM1="$PTY"
+sign_on_manager DEMO
+expect_cols "the customer file brought it back" "[45 ]" 7 60 64
+keys 9 Enter                             # edited again, then READ FILE
+expect_cols "edited" "[9  ]" 7 60 64
+keys F10 Left Down Enter                 # FILE, READ FILE
+wait_for "read complete" 10
+expect_cols "READ FILE restored it" "[45 ]" 7 60 64
+
+keys F10 Left Left Left                  # from FILE back round to LOAD
+wait_for " To KSU " 5
+keys Enter
+wait_for "    TIMERS              " 5
+keys Down Down Enter
+wait_for "Upload : From PC to System. Right? (Y/N)" 5
+keys y
+wait_for "upload complete" 30
+expected=$(printf '\x03! \x07'; printf '%03d' 45 60 30 30 1 3 2 60 20 180 1 1 120 10 10 30 30 15 30 3 0 5 1 0 20 30 \
+  20 15 10 5 30 15 10 20 5 20 3 0 5 50 60 15 3; printf '\x05')
+check_eq "timers record at the KSU" "$(printf %s "$expected" | od -An -c)" "$(od -An -c "$store/record_20.bin" 2>/dev/null)"
+keys Escape
+keys F10 M-x
+# READ FILE marked every table changed: QUIT offers to save; no.
+wait_for "[y/n]" 5
+keys n
+wait_for "VELDA-EXIT=0"
 finish
