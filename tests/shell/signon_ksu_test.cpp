@@ -2,6 +2,7 @@
 // memory line: the real link, decoders and files, in fake time.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "ksu_sim.h"
@@ -15,6 +16,10 @@ namespace velda {
 namespace {
 
 using test::InTempDir;
+
+// Lines of the configuration record kept in a file: every line starts with
+// 0x07, a byte no line's payload holds.
+long kept_lines(const std::vector<uint8_t>& file) { return std::count(file.begin() + 6, file.end(), 0x07); }
 
 struct KsuRig : test::Rig, sim::ByteSink {
     std::unique_ptr<MemorySerialPort> far;
@@ -65,6 +70,7 @@ TEST(SignOnKsu, UnitedKingdomThreeZeroFileReadsBackToTheSameDefaults) {
     ASSERT_GT(file.size(), 9u);
     EXPECT_EQ(std::vector<uint8_t>(file.begin(), file.begin() + 9),
               (std::vector<uint8_t>{0, 0xE3, 17, 96, 192, 35, 0x03, '$', ' '}));
+    EXPECT_EQ(kept_lines(file), 8);  // the LCR options and timers too
 
     test::Rig next;
     next.app.customer_name = "KSUCO";
@@ -79,7 +85,9 @@ TEST(SignOnKsu, OlderVersionsGetTheSlotAssignmentAsItemNine) {
     KsuRig r(1, "2.0I");
     ASSERT_EQ(make_configuration_from_ksu(r.app), 1);
     EXPECT_FALSE(r.dumped_slots());
-    EXPECT_GT(test::file_bytes("KSUCO.CFG").size(), 9u);
+    const std::vector<uint8_t> file = test::file_bytes("KSUCO.CFG");
+    ASSERT_GT(file.size(), 9u);
+    EXPECT_EQ(kept_lines(file), 6);
 }
 
 TEST(SignOnKsu, AnotherNationIsRefusedAndLeavesNoFile) {
