@@ -101,3 +101,41 @@ TEST(SignOnKsu, AnotherNationIsRefusedAndLeavesNoFile) {
 
 }  // namespace
 }  // namespace velda
+
+namespace velda {
+namespace {
+
+// Whatever a configuration file holds, reading it through the real decoders
+// ends normally and leaves the sizes within their tables.
+TEST(SignOnKsu, HostileConfigurationFilesAreReadSafely) {
+    std::vector<std::vector<uint8_t>> files;
+    uint32_t seed = 12345;
+    auto next = [&seed] { return seed = seed * 1103515245u + 12345u; };
+    for (int n = 0; n < 40; ++n) {
+        std::vector<uint8_t> f(static_cast<size_t>(next() % 3000));
+        for (auto& b : f) b = static_cast<uint8_t>(next() >> 16);
+        if (f.size() > 9 && n % 2) {
+            const uint8_t start[9] = {0, 0xE3, 17, 96, 192, 35, 0x03, '$', ' '};
+            std::copy(start, start + 9, f.begin());
+        }
+        files.push_back(f);
+    }
+    std::vector<uint8_t> long_line = {0, 0xE3, 17, 96, 192, 35, 0x03, '$', ' ', 0x07};
+    long_line.resize(20000, '9');
+    files.push_back(long_line);
+    for (const auto& f : files) {
+        InTempDir here;
+        test::put_file("BAD.CFG", f);
+        test::Rig r;
+        r.app.customer_name = "BAD";
+        EXPECT_EQ(read_configuration_file(r.app, "BAD.CFG"), 1);
+        EXPECT_GE(r.config.nation_code, 0);
+        EXPECT_LE(r.config.nation_code, 19);
+        EXPECT_LE(r.config.co_line_count, 96);
+        EXPECT_LE(r.config.station_count, 192);
+        EXPECT_LE(r.config.ksu_version_level, 3);
+    }
+}
+
+}  // namespace
+}  // namespace velda
