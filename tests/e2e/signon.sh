@@ -167,4 +167,21 @@ keys Newpw1 Enter
 screen | grep -qF "not manmager" && fail "the new password was not taken"
 keys M-x
 wait_for "VELDA-EXIT=0"
+
+# 7. DOS SHELL runs the [shell] command without a shell reading it, and the
+#    screen comes back.
+sed -i 's/^command = .*/command = "touch '"'"'a;b'"'"' '"'"'*'"'"'"/' "$dir/velda.toml"
+run
+keys Enter
+keys UKCO Enter
+keys y
+to_menu_bar
+keys Left; keys Down Down; keys Enter
+wait_for "FILE  ALL  SYSTEM" 10
+[ -f "$dir/a;b" ] || fail "DOS SHELL did not run the command"
+[ -f "$dir/*" ] || fail "DOS SHELL did not pass * as it is"
+[ -e "$dir/b" ] && fail "a shell read the command"
+to_menu_bar
+keys M-x
+wait_for "VELDA-EXIT=0"
 finish
