@@ -29,6 +29,7 @@ run() { # starts velda on the simulator's pty
 
 # Not the manager: CONFIG's PASSWORD is refused.
 refused_password_command() { # yes|no
+  to_menu_bar
   keys Left Left Left; keys Enter
   if [ "$1" = yes ]; then
     wait_for "Not allowed to Update Database by not_Manager" 5 || true
@@ -133,6 +134,57 @@ wait_for "select one customer-id"
 keys Enter
 wait_for "System-id does not match" 40
 [ -e "$dir/OTHER.CFG" ] && fail "a failed configuration load left a file"
+keys M-x
+wait_for "VELDA-EXIT=0"
+
+# 6. PASSWORD as the manager, then the COMM. PORT screen: 3, E, Alt-8 show
+#    1200 baud, E, 8 data bits, 1 stop bit, COM1. The next sign-on takes only
+#    the new password, and the help file holds no readable form of it.
+run
+keys MANAGE Enter
+keys UKCO Enter
+keys y
+to_menu_bar
+keys Left Left Left; keys Enter
+wait_for "Manager's New Password :"
+keys Newpw1 Enter
+to_menu_bar
+keys Down; keys Enter
+wait_for "CURRENT SETTING:"
+expect_cols "initial COM setting" "9600,N,8,1,COM1" 7 41 55
+keys 3 E M-8
+expect_cols "3, E, Alt-8" "1200,E,8,1,COM1" 7 41 55
+keys Escape
+to_menu_bar
+keys M-x
+wait_for "VELDA-EXIT=0"
+grep -qa "Newpw1" "$dir/velda.hlp" && fail "the help file holds the new password in the clear"
+run
+keys MANAGE Enter
+wait_for "not manmager's password !  Retry [y/n] :"
+keys n
+keys M-x
+wait_for "VELDA-EXIT=0"
+run
+keys Newpw1 Enter
+screen | grep -qF "not manmager" && fail "the new password was not taken"
+keys M-x
+wait_for "VELDA-EXIT=0"
+
+# 7. DOS SHELL runs the [shell] command without a shell reading it, and the
+#    screen comes back.
+sed -i 's/^command = .*/command = "touch '"'"'a;b'"'"' '"'"'*'"'"'"/' "$dir/velda.toml"
+run
+keys Enter
+keys UKCO Enter
+keys y
+to_menu_bar
+keys Left; keys Down Down; keys Enter
+wait_for "FILE  ALL  SYSTEM" 10
+[ -f "$dir/a;b" ] || fail "DOS SHELL did not run the command"
+[ -f "$dir/*" ] || fail "DOS SHELL did not pass * as it is"
+[ -e "$dir/b" ] && fail "a shell read the command"
+to_menu_bar
 keys M-x
 wait_for "VELDA-EXIT=0"
 finish
