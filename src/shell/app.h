@@ -34,7 +34,6 @@ struct ShellState {
     BottomLineBuffer saved_bottom_line{};
     uint8_t startup_text_attribute = 0x07;
     int init_asks_confirmation = 1;
-    int carrier_lost = 0;
     bool quit_requested = false;
     int exit_status = 0;
 };

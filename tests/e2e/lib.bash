@@ -94,6 +94,13 @@ make_config_file() { # dir name [nation]
   printf "\x00\xe3\\x$(printf %02x "$n")\x60\xc0\x20\x03\x24\x20\x05\x04" > "$1/$2.CFG"
 }
 
+# After the sign-on: F10 leaves the walk's first screen when there is one.
+to_menu_bar() {
+  wait_for "F1: Help"
+  if screen | grep -qF "F10: Menu"; then keys F10; fi
+  wait_for "F1: Help"
+}
+
 # Signs on without the manager password as an existing-configuration customer.
 sign_on_guest() { # name
   wait_for "Customer Name :"
