@@ -41,6 +41,7 @@ bool rewrite_config_version_byte(const std::string& config_path, int ksu_version
 }
 
 int store_customer_file(const CustomerFiles& files, RecordContext& ctx) {
+    if (!customer_name_usable(files.customer)) return CUSTOMER_FILE_WRITE_FAILED;
     rewrite_config_version_byte(files.config_path(), ctx.config.ksu_version_level);
 
     const std::string cst = files.customer_path();
@@ -85,6 +86,7 @@ private:
 }  // namespace
 
 int load_customer_file(const CustomerFiles& files, RecordContext& ctx, bool with_extension) {
+    if (!customer_name_usable(files.customer)) return CUSTOMER_FILE_CANNOT_OPEN;
     const std::string cst = find_file_ignoring_case(files.dir, files.customer + CUSTOMER_FILE_EXTENSION);
     FileBlockSource source;
     if (cst.empty() || !source.open(cst)) return CUSTOMER_FILE_CANNOT_OPEN;

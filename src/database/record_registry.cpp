@@ -1,14 +1,8 @@
 #include "database/record_registry.h"
 
-#include "database/records/simple_records.h"
-#if __has_include("database/records/layout_records.h")
-#include "database/records/layout_records.h"
-#define VELDA_LAYOUT_RECORDS 1
-#endif
-#if __has_include("database/records/config_records.h")
 #include "database/records/config_records.h"
-#define VELDA_CONFIG_RECORDS 1
-#endif
+#include "database/records/layout_records.h"
+#include "database/records/simple_records.h"
 
 namespace velda {
 
@@ -53,12 +47,8 @@ RecordDecodeFn RecordRegistry::config_decoder(int line) const {
 static RecordRegistry build_registry() {
     RecordRegistry reg;
     register_simple_records(reg);
-#ifdef VELDA_LAYOUT_RECORDS
     register_layout_records(reg);
-#endif
-#ifdef VELDA_CONFIG_RECORDS
     register_config_records(reg);
-#endif
     return reg;
 }
 

@@ -12,7 +12,6 @@
 //   database/records/simple_records.h   register_simple_records(RecordRegistry&)
 //   database/records/layout_records.h   register_layout_records(RecordRegistry&)
 //   database/records/config_records.h   register_config_records(RecordRegistry&)
-// A family's header is picked up as soon as it exists, so each lands on its own.
 #include <cstdint>
 #include <vector>
 

@@ -9,6 +9,7 @@
 #include "platform/speaker.h"
 #include "platform/terminal.h"
 #include "link/carrier_watch.h"
+#include "shell/help_viewer.h"
 #include "shell/main_loop.h"
 #include "shell/manager_password.h"
 #include "shell/modem_menu.h"
@@ -111,6 +112,7 @@ int run_velda() {
     TerminalKeyboard keyboard(screen, console);
     Speaker speaker(settings.sound, [&screen] { screen.beep(); });
     UiContext ui{console, keyboard, clock, speaker, {}};
+    ui.help_viewer = show_help;
     App app(ui, settings, db, changes, config);
     // The modem's carrier is watched in every key wait and before every pause.
     CarrierWatch carrier_watch(app.serial, app.link);

@@ -114,6 +114,20 @@ TEST(CustomerFile, NamesFromDosDisksAreFoundInAnyCase) {
     EXPECT_EQ(slurp(dir.file("Acme.Cfg"))[5], 2 + 32) << "byte 5 rewritten with the level";
 }
 
+TEST(CustomerFile, NameNeverLeavesTheWorkingDirectory) {
+    test::TempDir dir;
+    fs::create_directory(dir.file("sub"));
+    Customer c;
+    for (const char* name : {"../ACME", "sub/ACME", "", "NINECHARS", "A\x01"}) {
+        EXPECT_FALSE(customer_name_usable(name)) << name;
+        EXPECT_EQ(store_customer_file({dir.file("sub"), name}, c.ctx), CUSTOMER_FILE_WRITE_FAILED) << name;
+        EXPECT_EQ(load_customer_file({dir.file("sub"), name}, c.ctx, true), CUSTOMER_FILE_CANNOT_OPEN) << name;
+    }
+    EXPECT_EQ(names_in(dir.path()), (std::vector<std::string>{"sub"}));
+    EXPECT_TRUE(fs::is_empty(dir.file("sub")));
+    EXPECT_TRUE(customer_name_usable("ACME-1.2"));
+}
+
 TEST(CustomerFile, ConfigurationByteRewrite) {
     test::TempDir dir;
     const std::string cfg = dir.file("X.CFG");
@@ -304,6 +318,54 @@ TEST(ExtensionFile, FileRoundTripAndMissingFile) {
     untouched.version_text = "keep";
     EXPECT_FALSE(read_extension_file(dir.file("NONE.EXT"), untouched));
     EXPECT_EQ(untouched.version_text, "keep");
+}
+
+}  // namespace
+}  // namespace velda
+
+namespace velda {
+namespace {
+
+// The record types of a stream in the order they stand.
+class TypeOrder final : public LineHandler {
+public:
+    std::string types;
+    void on_line(uint8_t, uint8_t, const uint8_t*, int, int) override {}
+    void on_record(uint8_t cls, uint8_t type) override {
+        EXPECT_EQ(cls, CLASS_DATA);
+        types.push_back(static_cast<char>(type));
+    }
+};
+
+TEST(CustomerFile, DefaultDatabaseRecordOrderByNationAndLevel) {
+    const std::string common_head = " !\"#$%&'()*,+-./0123";
+    const std::string common_tail = "456789:;<=";
+    const std::string lcr = "?@ABCDEFGHIJK";
+    const struct {
+        int nation, level;
+        std::string order;
+    } cases[] = {
+        {1, 2, common_head + common_tail + "`a"},
+        {1, 1, common_head + common_tail},
+        {8, 3, common_head + ">" + common_tail + "`a"},
+        {17, 2, common_head + common_tail + lcr + "`a"},
+        {17, 0, common_head + common_tail + lcr},
+    };
+    for (const auto& c : cases) {
+        test::TempDir dir;
+        CustomerDatabase db;
+        SystemConfig cfg;
+        cfg.nation_code = c.nation;
+        cfg.ksu_version_level = c.level;
+        RecordContext ctx(db, cfg);
+        ASSERT_EQ(store_customer_file({dir.path(), "DEF"}, ctx), CUSTOMER_FILE_OK);
+        const Bytes file = slurp(dir.file("DEF.CST"));
+        EXPECT_EQ(file.size() % 128, 0u) << c.nation << "/" << c.level;
+        TypeOrder order;
+        RecordDecoder d(order);
+        EXPECT_TRUE(d.feed(file.data(), static_cast<int>(file.size()))) << "ends with STREAM_END";
+        EXPECT_EQ(order.types, c.order) << "nation " << c.nation << " level " << c.level;
+    }
 }
 
 }  // namespace

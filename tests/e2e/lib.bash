@@ -19,8 +19,10 @@ check_eq() { # what, expected, actual
   if [ "$2" != "$3" ]; then fail "$1"; printf '  expected: [%s]\n  actual:   [%s]\n' "$2" "$3"; fi
 }
 
+# The help file the build made; without it, one built here, or an empty one.
 make_help_file() { # dir
-  if [ -x "$BIN/mkhelp" ]; then "$BIN/mkhelp" "$SRC/help" "$1/velda.hlp"
+  if [ -f "$BIN/velda.hlp" ]; then cp "$BIN/velda.hlp" "$1/velda.hlp"
+  elif [ -x "$BIN/mkhelp" ]; then "$BIN/mkhelp" "$SRC/help" "$1/velda.hlp"
   else head -c 2000 /dev/zero > "$1/velda.hlp"; fi
 }
 
@@ -90,6 +92,13 @@ finish() {
 make_config_file() { # dir name [nation]
   local n=${3:-1}
   printf "\x00\xe3\\x$(printf %02x "$n")\x60\xc0\x20\x03\x24\x20\x05\x04" > "$1/$2.CFG"
+}
+
+# After the sign-on: F10 leaves the walk's first screen when there is one.
+to_menu_bar() {
+  wait_for "F1: Help"
+  if screen | grep -qF "F10: Menu"; then keys F10; fi
+  wait_for "F1: Help"
 }
 
 # Signs on without the manager password as an existing-configuration customer.

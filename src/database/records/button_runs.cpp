@@ -6,8 +6,10 @@
 namespace velda {
 
 // Types 21..24 carry a bin 0..999 in one byte; the type tells its hundreds band.
+// Bin 255 is a value like any other there, not "none".
 uint8_t button_value_byte(int feature, int value) {
-    if (feature == BUTTON_EMPTY || feature == 41 || feature == 42 || is_unassigned(value)) return UNASSIGNED;
+    if (feature == BUTTON_EMPTY || feature == 41 || feature == 42 || value == -1) return UNASSIGNED;
+    if (value == 255 && feature != 21) return UNASSIGNED;
     switch (feature) {
     case 13: case 32: return static_cast<uint8_t>(value + 31);
     case 21: return static_cast<uint8_t>(value - 168);

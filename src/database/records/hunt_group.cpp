@@ -3,6 +3,7 @@
 #include <array>
 
 #include "database/records/layout_records.h"
+#include "database/records/line_guard.h"
 
 namespace velda {
 namespace {
@@ -144,7 +145,7 @@ void write_hunt_groups(RecordWriter& w, const RecordContext& ctx, int) {
     for (const HuntGroup& g : ctx.db.hunt_groups.groups) {
         b.clear();
         encode_group(b, g);
-        w.put_line(b);
+        put_guarded_line(w, b);
     }
     w.end_record();
 }

@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include "database/record_stream.h"
+#include "database/records/line_guard.h"
 
 namespace velda {
 
@@ -32,7 +33,7 @@ void write_run_lines(RecordWriter& w, int count, RunIndexForm form, Encode&& enc
         put_index(line, first);
         put_index(line, last);
         for (int k = 0; k < data.size(); ++k) line.byte(data.data()[k]);
-        w.put_line(line);
+        put_guarded_line(w, line);
     };
     if (markers) {
         for (int i = 0; i < count; ++i) {

@@ -36,7 +36,7 @@ public:
         w.begin_records(sink);
         RecordContext ctx(db_, config_);
         for (const PlannedRecord& r : download_plan(code, config_.nation_code, config_.ksu_version_level))
-            write_record(w, ctx, r.type, r.type == '&' && r.mode == RecordMode::bulk_spaces ? TEXTS_AS_SPACES : WITH_TEXTS);
+            write_record(w, ctx, r.type, record_writer_arg(r));
         w.end_stream();
         return stream_bytes(sink);
     }

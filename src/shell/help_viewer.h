@@ -1,0 +1,45 @@
+#pragma once
+// The help viewer (F1): one topic of the help file in a window over the
+// current screen, page by page, until ESC.
+//
+// Help file: a 243-entry index of 32-bit little-endian offsets at 0, the
+// manager password field (21 bytes) at 972, then the topic texts. A topic runs
+// from its offset to the next topic's; the last one is read as 8,000 bytes.
+// Its first line is the title, the rest the body.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velda {
+
+struct UiContext;
+
+inline constexpr int HELP_TOPIC_COUNT = 243;
+inline constexpr long HELP_PASSWORD_OFFSET = 972;
+inline constexpr int HELP_PASSWORD_BYTES = 21;
+inline constexpr long HELP_TEXT_START = HELP_PASSWORD_OFFSET + HELP_PASSWORD_BYTES;  // 993
+inline constexpr int HELP_TOPIC_MAX_BYTES = 8000;
+inline constexpr int HELP_PAGE_LINES = 14;
+inline constexpr int HELP_LINE_WIDTH = 58;
+
+// The raw text of a topic as the viewer reads it: at most 8,000 bytes, cut at
+// a NUL. Empty when the file, the topic number or its index entry is unusable.
+std::string read_help_topic(const char* path, int topic);
+
+struct HelpTopic {
+    std::string title;                            // blanks removed at both ends
+    std::vector<std::vector<std::string>> pages;  // at least one page
+};
+
+// Splits a topic text into its title and pages of 14 lines of at most 58
+// characters (tabs become blanks; long lines break at the last blank at or
+// before column 57, or are cut at 58).
+HelpTopic layout_help_topic(std::string_view text);
+
+// F1: shows a topic of the help file in the working directory.
+void show_help(UiContext& ui, int topic);
+// The same from a given file (tests).
+void show_help_file(UiContext& ui, const char* path, int topic);
+
+}  // namespace velda

@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# F1 on the menu bar in a real terminal: the help window with topic 0, its
+# pages, and the screen given back exactly on ESC.
+source "$(dirname "$0")/lib.bash"
+
+dir="$WORK/site"; mkdir -p "$dir"
+make_help_file "$dir"
+cp "$SRC/config/velda.toml" "$dir/velda.toml"
+make_config_file "$dir" DEMO
+start_velda "$dir" VELDA_TIME_SCALE=0.05
+sign_on_guest DEMO
+to_menu_bar
+
+topic="$SRC/help/000.txt"
+title=$(sed -n 1p "$topic" | sed 's/^ *//; s/ *$//')
+body_line() { sed -n "$(( $1 + 1 ))p" "$topic"; }  # body line N (1-based)
+body_lines=$(( $(wc -l < "$topic") - 1 ))
+
+before=$(screen)
+keys F1
+expect_cols "help window label" "< Help >" 4 36 43
+expect_cols "help key line" "  ESC: Close_Help  PgDn: Next_Page  PgUp: Prev_Page" 25 1 51
+# Centred in the window from column 10: (57 - (length - 1)) / 2.
+col=$(( 9 + (57 - (${#title} - 1)) / 2 ))
+expect_cols "topic 0 title" "$title" 5 "$col" $(( col + ${#title} - 1 ))
+expect_cols "first body line" "$(body_line 1)" 7 11 $(( 10 + $(body_line 1 | wc -L) ))
+# The last written line of the first page sits 14 lines down at most.
+last=14; while [ "$last" -gt 1 ] && [ -z "$(body_line $last)" ]; do last=$((last - 1)); done
+expect_cols "last line of the first page" "$(body_line $last)" $(( 6 + last )) 11 $(( 10 + $(body_line $last | wc -L) ))
+
+if [ "$body_lines" -gt 14 ]; then
+  keys PageDown
+  expect_cols "second page" "$(body_line 15)" 7 11 $(( 10 + $(body_line 15 | wc -L) ))
+  keys PageUp
+  expect_cols "back on the first page" "$(body_line 1)" 7 11 $(( 10 + $(body_line 1 | wc -L) ))
+fi
+
+keys Escape
+sleep 0.5
+check_eq "screen restored after ESC" "$before" "$(screen)"
+
+keys M-x
+wait_for "VELDA-EXIT=0"
+finish
