@@ -128,6 +128,30 @@ TEST(CustomerFile, NameNeverLeavesTheWorkingDirectory) {
     EXPECT_TRUE(customer_name_usable("ACME-1.2"));
 }
 
+TEST(CustomerFile, ReplacedFileKeepsItsPermissions) {
+    test::TempDir dir;
+    Customer c;
+    const CustomerFiles files{dir.path(), "ACME"};
+    ASSERT_EQ(store_customer_file(files, c.ctx), CUSTOMER_FILE_OK);
+    chmod(dir.file("ACME.CST").c_str(), 0600);
+    ASSERT_EQ(store_customer_file(files, c.ctx), CUSTOMER_FILE_OK);
+    struct stat st;
+    ASSERT_EQ(stat(dir.file("ACME.CST").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+}
+
+TEST(CustomerFile, ExtensionFileOnItsOwn) {
+    test::TempDir dir;
+    Customer c;
+    const CustomerFiles files{dir.path(), "ACME"};
+    Customer back;
+    back.db.monitor = MonitorTables{};
+    EXPECT_FALSE(read_customer_extension_file(files, back.ctx)) << "none yet";
+    ASSERT_TRUE(write_customer_extension_file(files, c.ctx));
+    EXPECT_TRUE(read_customer_extension_file(files, back.ctx));
+    EXPECT_TRUE(back.db.monitor == c.db.monitor);
+}
+
 TEST(CustomerFile, ConfigurationByteRewrite) {
     test::TempDir dir;
     const std::string cfg = dir.file("X.CFG");
@@ -171,6 +195,13 @@ TEST(CustomerFile, FailedWriteKeepsThePreviousFilesAndSaysSo) {
         for (const std::string& n : names_in(dir.path()))
             EXPECT_TRUE(n == "ACME.CST" || n == "ACME.EXT" || fs::is_directory(dir.file(n))) << c.name << ": " << n;
     }
+}
+
+TEST(CustomerFile, DirectoryNobodyMayWriteIsReported) {
+    // Not even root creates files here.
+    Customer c;
+    EXPECT_EQ(store_customer_file({"/proc/self", "ACME"}, c.ctx), CUSTOMER_FILE_WRITE_FAILED);
+    EXPECT_FALSE(fs::exists("/proc/self/ACME.CST"));
 }
 
 TEST(CustomerFile, AtomicFileCommitFailsWhenTheTargetIsADirectory) {

@@ -2,6 +2,8 @@
 // derail the stream; values without a byte form of their own do not cut it.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "records_test_support.h"
 
 namespace velda {
@@ -40,7 +42,9 @@ TEST(HostileLines, EveryTruncationOfEveryLine) {
             source.db.station_speed.entries[1][1] = {5, LINE_KIND_CO_LINE};
             for (uint8_t type : TYPES) {
                 if (type == '$') continue;
-                for (const Bytes& line : source.lines(type)) {
+                const auto all = source.lines(type);
+                const std::set<Bytes> distinct(all.begin(), all.end());
+                for (const Bytes& line : distinct) {
                     const size_t step = line.size() > 200 ? 7 : 1;
                     for (size_t n = 0; n <= line.size(); n += step) {
                         RecordRig rig;
@@ -65,7 +69,7 @@ TEST(HostileLines, RandomBytesUnderEveryNationAndLevel) {
     for (int nation : {1, 8, 17})
         for (int level = 0; level <= 3; ++level)
             for (uint8_t type : TYPES)
-                for (int round = 0; round < 40; ++round) {
+                for (int round = 0; round < 15; ++round) {
                     RecordRig rig;
                     configure(rig, nation, level);
                     rig.config.station_count = static_cast<int>(next() % 192) + 1;

@@ -131,6 +131,6 @@ int main(int argc, char** argv) {
         return 0;
     }
     KsuSimulator sim(options, sink);
-    serve(fd, sim, watch_stdin ? STDIN_FILENO : -1);
+    serve(fd, sim, watch_stdin ? STDIN_FILENO : -1, nullptr, options.baud);
     return 0;
 }

@@ -63,9 +63,11 @@ void write_button_runs(RecordWriter& w, const RecordContext& ctx, int mode) {
         static const std::array<int16_t, STATION_PORTS> none{};
         markers = ctx.changes ? ctx.changes->station_buttons_changed.data() : none.data();
     }
+    const ButtonTables& t = ctx.db.buttons;
+    auto same = [&t](int a, int b) { return t.buttons[static_cast<size_t>(a)] == t.buttons[static_cast<size_t>(b)]; };
     w.begin_record('+');
     write_run_lines(w, station_count(ctx.config), RunIndexForm::offset,
-                    [&](LineBuilder& b, int port) { encode_buttons(b, ctx.db.buttons, port); }, markers);
+                    [&](LineBuilder& b, int port) { encode_buttons(b, t, port); }, same, markers);
     w.end_record();
 }
 
