@@ -95,6 +95,29 @@ TEST(ConfigurationFile, CopyIsByteForByteAndNeverLeavesAHalfFile) {
     EXPECT_FALSE(file_exists("KEEP.CFG.tmp"));
 }
 
+TEST(ConfigurationFile, VersionByteIsInsertedIntoAFileFromBeforeIt) {
+    InTempDir here;
+    const std::vector<uint8_t> legacy = {0, 0xE3, 17, 96, 192, 0x03, '$', ' ', 0x07, 'a', 0x05, 0x04};
+    put_file("OLD.CFG", legacy);
+    EXPECT_EQ(set_configuration_version_byte("OLD.CFG", 2), CONFIG_FILE_OK);
+    std::vector<uint8_t> want = legacy;
+    want.insert(want.begin() + 5, 34);
+    EXPECT_EQ(file_bytes("OLD.CFG"), want);
+    // Read back: the same record, now with its level.
+    const ConfigurationImage img = parse_configuration_file(want.data(), want.size());
+    EXPECT_FALSE(img.legacy);
+    EXPECT_EQ(img.header.version_level, 2);
+    EXPECT_EQ(img.record, std::vector<uint8_t>(legacy.begin() + 5, legacy.end()));
+    // A current file has its byte replaced.
+    EXPECT_EQ(set_configuration_version_byte("OLD.CFG", 3), CONFIG_FILE_OK);
+    want[5] = 35;
+    EXPECT_EQ(file_bytes("OLD.CFG"), want);
+    put_file("SHORT.CFG", {1, 2, 3});
+    EXPECT_EQ(set_configuration_version_byte("SHORT.CFG", 1), CONFIG_FILE_MISSING);
+    EXPECT_EQ(file_bytes("SHORT.CFG"), (std::vector<uint8_t>{1, 2, 3}));
+    EXPECT_EQ(set_configuration_version_byte("NONE.CFG", 1), CONFIG_FILE_MISSING);
+}
+
 TEST(ConfigurationFile, FirstConfigurationFileSkipsTheNewOne) {
     InTempDir here;
     EXPECT_EQ(first_configuration_file(".", "NEW.CFG"), "");
