@@ -6,6 +6,7 @@
 
 #include "database/customer_database.h"
 #include "database/system_config.h"
+#include "records_test_support.h"
 
 namespace velda {
 namespace {
@@ -88,6 +89,34 @@ TEST(TablesLayout, LcrTablesStartWithTheirProgramStartValues) {
     for (int16_t v : l.lcr_options) EXPECT_EQ(v, 0);
     for (const auto& group : l.lcr_autho_codes)
         for (const auto& c : group) EXPECT_TRUE(slot_empty(c));
+}
+
+// A member slot starts empty with priority 0; only initialisation sets the
+// priorities to -1.
+TEST(TablesLayout, HuntMembersStartEmptyWithPriorityZero) {
+    const HuntGroups h;
+    for (const auto& g : h.groups) {
+        EXPECT_EQ(g.hunt_type, 0);
+        for (const auto& m : g.members) {
+            EXPECT_EQ(m.port, -1);
+            EXPECT_EQ(m.priority, 0);
+        }
+    }
+}
+
+// Port 191 is a station port, so the start state must have the mode flag
+// set; with it clear the port would go out as a number 1..128 and come back
+// as 63.
+TEST(TablesLayout, ModemAssignmentStartsInTheFormItsPortNeeds) {
+    test::RecordRig rig;
+    const ModemAssignment start = rig.db.modem_assignment;
+    EXPECT_EQ(start.options, (std::array<int16_t, MODEM_OPTION_COUNT>{1, 4, 1}));
+    EXPECT_EQ(start.port, 191);
+    const test::Bytes r = rig.record('(');
+    rig.db.modem_assignment = ModemAssignment{};
+    rig.db.modem_assignment.port = 5;
+    rig.decode(r);
+    EXPECT_EQ(rig.db.modem_assignment, start);
 }
 
 }  // namespace
