@@ -119,5 +119,26 @@ TEST(TablesLayout, ModemAssignmentStartsInTheFormItsPortNeeds) {
     EXPECT_EQ(rig.db.modem_assignment, start);
 }
 
+// Indexes from outside the tables' ranges touch nothing.
+TEST(TablesLayout, NibbleAndBitHelpersStayInsideTheirTables) {
+    std::array<uint8_t, RING_BYTES> ring{};
+    ring.fill(0xFF);
+    for (int port : {-1, -2, 192, 193, 1000}) {
+        set_ring_nibble(ring, port, 3);
+        EXPECT_EQ(ring_nibble(ring, port), RING_NONE) << port;
+    }
+    EXPECT_EQ(ring, (filled<uint8_t, RING_BYTES>(0xFF)));
+
+    std::array<uint8_t, LCR_LOOKUP_BYTES> t{};
+    const struct { int set; int code; } outside[] = {
+        {0, 0}, {0, -7}, {0, 1000}, {0, 1001}, {LCR_LOOKUP_ZERO_SET, 0}, {LCR_LOOKUP_ZERO_SET, 97}, {LCR_LOOKUP_ZERO_SET, 200},
+    };
+    for (const auto& c : outside) {
+        set_lcr_lookup_bit(t, c.set, c.code, true);
+        EXPECT_FALSE(lcr_lookup_bit(t, c.set, c.code)) << c.set << "/" << c.code;
+    }
+    EXPECT_EQ(t, (std::array<uint8_t, LCR_LOOKUP_BYTES>{}));
+}
+
 }  // namespace
 }  // namespace velda
