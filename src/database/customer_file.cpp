@@ -31,6 +31,19 @@ void apply_extension_data(RecordContext& ctx, const ExtensionData& data, const E
     if (found.version_text) ctx.config.ksu_version_text = data.version_text;
 }
 
+bool read_customer_extension_file(const CustomerFiles& files, RecordContext& ctx) {
+    if (!customer_name_usable(files.customer)) return false;
+    ExtensionData data = extension_data_from(ctx);
+    ExtensionFound found;
+    if (!read_extension_file(files.extension_path(), data, &found)) return false;
+    apply_extension_data(ctx, data, found);
+    return true;
+}
+
+bool write_customer_extension_file(const CustomerFiles& files, const RecordContext& ctx) {
+    return customer_name_usable(files.customer) && write_extension_file(files.extension_path(), extension_data_from(ctx));
+}
+
 bool rewrite_config_version_byte(const std::string& config_path, int ksu_version_level) {
     const int fd = ::open(config_path.c_str(), O_RDWR | O_CLOEXEC);
     if (fd < 0) return false;
@@ -41,6 +54,7 @@ bool rewrite_config_version_byte(const std::string& config_path, int ksu_version
 }
 
 int store_customer_file(const CustomerFiles& files, RecordContext& ctx) {
+    if (!customer_name_usable(files.customer)) return CUSTOMER_FILE_WRITE_FAILED;
     rewrite_config_version_byte(files.config_path(), ctx.config.ksu_version_level);
 
     const std::string cst = files.customer_path();
@@ -85,6 +99,7 @@ private:
 }  // namespace
 
 int load_customer_file(const CustomerFiles& files, RecordContext& ctx, bool with_extension) {
+    if (!customer_name_usable(files.customer)) return CUSTOMER_FILE_CANNOT_OPEN;
     const std::string cst = find_file_ignoring_case(files.dir, files.customer + CUSTOMER_FILE_EXTENSION);
     FileBlockSource source;
     if (cst.empty() || !source.open(cst)) return CUSTOMER_FILE_CANNOT_OPEN;
@@ -92,11 +107,7 @@ int load_customer_file(const CustomerFiles& files, RecordContext& ctx, bool with
     uint8_t first[RECORD_BLOCK_SIZE];
     const int n = source.read_block(first);
     if (n < 0) return CUSTOMER_FILE_CANNOT_OPEN;
-    if (with_extension) {
-        ExtensionData data = extension_data_from(ctx);
-        ExtensionFound found;
-        if (read_extension_file(files.extension_path(), data, &found)) apply_extension_data(ctx, data, found);
-    }
+    if (with_extension) read_customer_extension_file(files, ctx);
     ReplaySource replay(source, first, n);
     const int r = read_records(replay, ctx);
     if (r == READ_STREAM_END) return CUSTOMER_FILE_OK;

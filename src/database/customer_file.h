@@ -34,6 +34,11 @@ struct CustomerFiles {
 ExtensionData extension_data_from(const RecordContext& ctx);
 void apply_extension_data(RecordContext& ctx, const ExtensionData& data, const ExtensionFound& found);
 
+// The customer's extension file alone (the sign-on reads it after the
+// configuration file): false when it cannot be opened, nothing changed.
+bool read_customer_extension_file(const CustomerFiles& files, RecordContext& ctx);
+bool write_customer_extension_file(const CustomerFiles& files, const RecordContext& ctx);
+
 // Byte 5 of the configuration file := ksu_version_level + 32, when the file
 // exists and can be written. Returns true when the byte was written.
 bool rewrite_config_version_byte(const std::string& config_path, int ksu_version_level);

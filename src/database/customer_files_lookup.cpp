@@ -20,6 +20,13 @@ static std::string join(const std::string& dir, std::string_view name) {
     return dir.back() == '/' ? dir + std::string(name) : dir + "/" + std::string(name);
 }
 
+bool customer_name_usable(std::string_view customer) {
+    if (customer.empty() || customer.size() > 8) return false;
+    for (char c : customer)
+        if (c == '/' || static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return false;
+    return true;
+}
+
 std::string find_file_ignoring_case(const std::string& dir, std::string_view name) {
     if (name.empty() || name.find('/') != std::string_view::npos) return "";
     DIR* d = ::opendir(dir.empty() ? "." : dir.c_str());

@@ -12,6 +12,10 @@ inline constexpr char CUSTOMER_FILE_EXTENSION[] = ".CST";
 inline constexpr char CONFIG_FILE_EXTENSION[] = ".CFG";
 inline constexpr char EXTENSION_FILE_EXTENSION[] = ".EXT";
 
+// A name typed at sign-on names files in the working directory only: 1 to 8
+// characters, none of them "/" or a control character.
+bool customer_name_usable(std::string_view customer);
+
 // The path of an existing entry of `dir` whose name equals `name` ignoring
 // ASCII case (an exact match wins), or "" when there is none.
 std::string find_file_ignoring_case(const std::string& dir, std::string_view name);

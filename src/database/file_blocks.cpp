@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace velda {
@@ -21,6 +22,9 @@ bool AtomicFile::open(const std::string& path) {
         error_ = errno;
         return false;
     }
+    // A replaced file keeps its permissions.
+    struct stat st;
+    if (::stat(path_.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::fchmod(fd_, st.st_mode & 07777);
     return true;
 }
 

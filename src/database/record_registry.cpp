@@ -1,11 +1,8 @@
 #include "database/record_registry.h"
 
+#include "database/records/config_records.h"
 #include "database/records/layout_records.h"
 #include "database/records/simple_records.h"
-#if __has_include("database/records/config_records.h")
-#include "database/records/config_records.h"
-#define VELDA_CONFIG_RECORDS 1
-#endif
 
 namespace velda {
 
@@ -51,9 +48,7 @@ static RecordRegistry build_registry() {
     RecordRegistry reg;
     register_simple_records(reg);
     register_layout_records(reg);
-#ifdef VELDA_CONFIG_RECORDS
     register_config_records(reg);
-#endif
     return reg;
 }
 

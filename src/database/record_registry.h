@@ -12,8 +12,6 @@
 //   database/records/simple_records.h   register_simple_records(RecordRegistry&)
 //   database/records/layout_records.h   register_layout_records(RecordRegistry&)
 //   database/records/config_records.h   register_config_records(RecordRegistry&)
-// The configuration family's header is picked up once it exists (a build
-// directory made before that needs record_registry.cpp rebuilt).
 #include <cstdint>
 #include <vector>
 

@@ -6,14 +6,6 @@ namespace velda {
 
 // --- LineBuilder ---------------------------------------------------------
 
-LineBuilder& LineBuilder::byte(uint8_t b) {
-    if (size_ < CAPACITY)
-        buf_[size_++] = b;
-    else
-        overflow_ = true;
-    return *this;
-}
-
 LineBuilder& LineBuilder::decimal(long v, int w) {
     if (w <= 0) return *this;
     if (w > 18) w = 18;
@@ -177,9 +169,13 @@ int RecordWriter::flush_block() {
 }
 
 int RecordWriter::put_bytes(const uint8_t* data, int n) {
-    for (int i = 0; i < n; ++i) {
-        block_[fill_++] = data[i];
-        ++total_;
+    while (n > 0) {
+        const int k = n < RECORD_BLOCK_SIZE - fill_ ? n : RECORD_BLOCK_SIZE - fill_;
+        std::memcpy(block_ + fill_, data, static_cast<size_t>(k));
+        fill_ += k;
+        total_ += k;
+        data += k;
+        n -= k;
         if (fill_ == RECORD_BLOCK_SIZE) {
             const int r = flush_block();
             if (r != RECORD_OK) return r;

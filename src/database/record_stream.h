@@ -75,7 +75,13 @@ public:
     // True when something did not fit (the line is cut, never overrun).
     bool overflowed() const { return overflow_; }
 
-    LineBuilder& byte(uint8_t b);
+    LineBuilder& byte(uint8_t b) {
+        if (size_ < CAPACITY)
+            buf_[size_++] = b;
+        else
+            overflow_ = true;
+        return *this;
+    }
     LineBuilder& offset(int v) { return byte(offset_byte(v)); }
     LineBuilder& marked(int v) { return byte(marked_byte(v)); }
     LineBuilder& digit(int v) { return byte(digit_byte(v)); }

@@ -27,6 +27,10 @@ private:
     int result_ = LINK_ACK;
 };
 
+// More packets than any database needs: a KSU that never ends its stream is
+// given up on.
+inline constexpr int KSU_SOURCE_MAX_PACKETS = 8192;
+
 class KsuBlockSource final : public BlockSource {
 public:
     explicit KsuBlockSource(SerialDriver& driver) : driver_(driver) {}
@@ -37,6 +41,7 @@ public:
 private:
     SerialDriver& driver_;
     int last_ = PACKET_DATA;
+    int packets_ = 0;
 };
 
 }  // namespace velda

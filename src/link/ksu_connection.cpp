@@ -112,14 +112,14 @@ int ksu_login(LinkContext& ctx, int password_index) {
                     in_prompt = true;
                     prompt.assign(1, 'W');
                 }
-            } else {
-                const int seconds = clock.dos_seconds();
-                if (seconds != remembered) {
-                    remembered = seconds;
-                    if (--budget == 0) try_over = true;
-                }
-                if (!try_over) wait_a_tick(ctx);
             }
+            // The seconds count whether or not the KSU talks.
+            const int seconds = clock.dos_seconds();
+            if (seconds != remembered) {
+                remembered = seconds;
+                if (--budget == 0) try_over = true;
+            }
+            if (!try_over && !d.ring().count) wait_a_tick(ctx);
             // A KSU that never stops talking still ends the try.
             if (clock.now_ms() - start >= LOGIN_TRY_LIMIT_MS) try_over = true;
         }

@@ -19,11 +19,6 @@ bool any_set(const auto& markers) {
     return std::any_of(markers.begin(), markers.end(), [](auto m) { return m != 0; });
 }
 
-int writer_arg(const PlannedRecord& r) {
-    if (r.type == '&') return r.mode == RecordMode::bulk_spaces ? TEXTS_AS_SPACES : WITH_TEXTS;
-    return r.mode == RecordMode::modified ? WRITE_MODIFIED : WRITE_ALL;
-}
-
 void nak_or_timeout(LinkContext& ctx) { show_error(ctx.ui, text::NAK_OR_TIMEOUT, 3, 3000, 1); }
 
 // The change markers a received record sets, as editing its table does.
@@ -169,7 +164,7 @@ int upload_item(LinkContext& ctx, int n) {
     for (const PlannedRecord& r : upload_plan(n, ctx.config.nation_code, ctx.config.ksu_version_level)) {
         if (n == UPLOAD_MODIFIED_STATIONS && ((r.type == ',' && !stations_changed) || (r.type == '+' && !buttons_changed)))
             continue;
-        write_record(w, rc, r.type, writer_arg(r));
+        write_record(w, rc, r.type, record_writer_arg(r));
         if (w.first_failure() != RECORD_OK) break;
     }
     const int data_result = w.first_failure() == RECORD_OK ? w.end_stream() : w.first_failure();

@@ -137,8 +137,11 @@ int SerialDriver::send_end_packet() {
 int SerialDriver::receive_packet(uint8_t* block) {
     for (int attempt = 0; attempt < PACKET_TRIES; ++attempt) {
         uint8_t header = 0;
+        const uint64_t start = clock_.now_ms();
         do {
             if (!receive_byte(header)) return LINK_NO_ANSWER;
+            // Bytes that never make a packet end the wait as silence would.
+            if (clock_.now_ms() - start >= RECEIVE_HEADER_LIMIT_MS) return LINK_NO_ANSWER;
         } while (header != PACKET_DATA && header != PACKET_END);
         uint8_t number = 0, complement = 0, crc_bytes[2] = {0, 0};
         if (!receive_byte(number) || !receive_byte(complement)) return LINK_NO_ANSWER;

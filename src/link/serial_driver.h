@@ -40,6 +40,8 @@ inline constexpr int PACKET_SIZE = 3 + PACKET_PAYLOAD + 2;
 inline constexpr int PACKET_TRIES = 3;
 inline constexpr int RECEIVE_RING_SIZE = 140;
 inline constexpr int RECEIVE_TIMEOUT_SECOND_CHANGES = 25;
+// How long receive_packet skips bytes that are no packet header.
+inline constexpr uint64_t RECEIVE_HEADER_LIMIT_MS = 25'000;
 // How long a byte may wait for the transmitter before the line counts as dead.
 inline constexpr uint64_t SEND_TIMEOUT_MS = 2000;
 

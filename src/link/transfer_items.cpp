@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "database/record_registry.h"
+
 namespace velda {
 
 namespace {
@@ -102,6 +104,11 @@ RecordPlan download_plan(uint8_t code, int nation_code, int level) {
         if (level >= 2) plan.push_back({code});
     }
     return plan;
+}
+
+int record_writer_arg(const PlannedRecord& r) {
+    if (r.type == '&') return r.mode == RecordMode::bulk_spaces ? TEXTS_AS_SPACES : WITH_TEXTS;
+    return r.mode == RecordMode::modified ? WRITE_MODIFIED : WRITE_ALL;
 }
 
 }  // namespace velda

@@ -28,6 +28,8 @@ using RecordPlan = std::vector<PlannedRecord>;
 RecordPlan upload_plan(int item, int nation_code, int ksu_version_level);
 RecordPlan download_plan(uint8_t code, int nation_code, int ksu_version_level);
 uint8_t download_request_code(int item);
+// The argument the record's writer takes (run mode, or the "&" texts flag).
+int record_writer_arg(const PlannedRecord& r);
 
 // The thirteen LCR record types, in order.
 inline constexpr uint8_t LCR_TYPES[13] = {'?', 0x40, 'A', 'B', 'C', 'D', 'E', 'F', 'G', 'H', 'I', 'J', 'K'};

@@ -101,6 +101,24 @@ void TerminalScreen::shutdown() {
     g_active = 0;
 }
 
+void TerminalScreen::suspend() {
+    if (!active_) return;
+    putp("\033[0 q");
+    curs_set(1);
+    endwin();
+    g_active = 0;
+}
+
+void TerminalScreen::resume(const Console& console) {
+    if (!active_) return;
+    reset_prog_mode();
+    g_active = 1;
+    clearok(curscr, TRUE);
+    shadow_valid_ = false;
+    shape_valid_ = false;
+    render(console);
+}
+
 bool TerminalScreen::big_enough() const { return LINES >= Console::HEIGHT && COLS >= Console::WIDTH; }
 
 void TerminalScreen::show_too_small() {

@@ -12,6 +12,9 @@ public:
     // exit, and on SIGTERM, SIGHUP and SIGINT.
     bool start();
     void shutdown();
+    // Lends the terminal to a child program and takes it back with a full redraw.
+    void suspend();
+    void resume(const Console& console);
     bool active() const { return active_; }
 
     // Shows what changed on the console since the last call.

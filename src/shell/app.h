@@ -9,6 +9,7 @@
 #include "database/change_tracker.h"
 #include "database/customer_database.h"
 #include "database/system_config.h"
+#include "editors/editor_state.h"
 #include "link/ksu_connection.h"
 #include "link/link_state.h"
 #include "link/serial_driver.h"
@@ -33,7 +34,6 @@ struct ShellState {
     BottomLineBuffer saved_bottom_line{};
     uint8_t startup_text_attribute = 0x07;
     int init_asks_confirmation = 1;
-    int carrier_lost = 0;
     bool quit_requested = false;
     int exit_status = 0;
 };
@@ -43,6 +43,8 @@ inline constexpr int MENU_SLOTS = 11;
 inline constexpr int ITEM_SLOTS = 13;
 // What Enter runs for each menu and item; a null entry is "not available".
 using MenuActions = std::array<std::array<Handler, ITEM_SLOTS>, MENU_SLOTS>;
+
+class ShellServices;
 
 struct App {
     UiContext& ui;
@@ -55,12 +57,16 @@ struct App {
     // The serial line to the KSU (no device attached until init_serial_port).
     SerialDriver serial{ui.clock};
     MenuActions actions{};
+    // The editor screens' own state (cursor, page), kept for the run.
+    EditorState editors{};
     // F9 on the menu bar: offer to hang up the modem (the dialing directory's).
     int (*offer_hang_up)(App&) = nullptr;
     std::string customer_name;
     // The manager password field as read from the help file (21 bytes).
     uint8_t manager_password_field[21]{};
     bool manager_password_from_file = false;
+    // The terminal, serial port and modem as the running program has them; null in tests.
+    ShellServices* services = nullptr;
 
     App(UiContext& u, const Settings& s, CustomerDatabase& d, ChangeTracker& c, SystemConfig& cfg)
         : ui(u), settings(s), db(d), changes(c), config(cfg) {

@@ -8,17 +8,39 @@
 #include "platform/settings.h"
 #include "platform/speaker.h"
 #include "platform/terminal.h"
+#include "link/carrier_watch.h"
 #include "shell/help_viewer.h"
 #include "shell/main_loop.h"
+#include "shell/manager_password.h"
+#include "shell/modem_menu.h"
+#include "shell/shell_services.h"
+#include "shell/signon.h"
 #include "shell/menu.h"
 #include "shell/walks.h"
+#include "texts/commands_texts.h"
 #include "texts/shell_texts.h"
 
 namespace velda {
 
 namespace {
-constexpr long PASSWORD_OFFSET = 972;
-constexpr int PASSWORD_FIELD = 21;
+constexpr long PASSWORD_OFFSET = PASSWORD_FIELD_OFFSET;
+constexpr int PASSWORD_FIELD = PASSWORD_FIELD_SIZE;
+
+// The real terminal for DOS SHELL.
+class ProgramServices final : public ShellServices {
+public:
+    ProgramServices(TerminalScreen& screen, Console& console) : screen_(screen), console_(console) {}
+    void release_terminal() override {
+        screen_.suspend();
+        std::printf("%s\n", text::DOS_SHELL_BANNER);
+        std::fflush(stdout);
+    }
+    void retake_terminal() override { screen_.resume(console_); }
+
+private:
+    TerminalScreen& screen_;
+    Console& console_;
+};
 }  // namespace
 
 bool read_help_file_password(App& app, const char* path) {
@@ -39,9 +61,9 @@ void start_session(App& app) {
     ShellState& s = app.shell;
     s.init_asks_confirmation = 1;
     s.startup_text_attribute = app.ui.con.text_attribute();
+    services(app).init_serial_port(app);
     app.changes.clear_modified_flags();
-    // Until sign-on is built the user works as the manager.
-    app.config.is_manager = 1;
+    if (sign_on(app) == SIGNON_EXIT) return;
 
     s.current_menu = s.last_editor_menu = MENU_ALL;
     s.current_item = s.last_editor_item = 0;
@@ -92,13 +114,25 @@ int run_velda() {
     UiContext ui{console, keyboard, clock, speaker, {}};
     ui.help_viewer = show_help;
     App app(ui, settings, db, changes, config);
+    // The modem's carrier is watched in every key wait and before every pause.
+    CarrierWatch carrier_watch(app.serial, app.link);
+    carrier_watch.on_lost = [&ui] { report_carrier_lost(ui); };
+    install_carrier_watch(carrier_watch, ui);
+    clock.set_before_wait([&] {
+        carrier_watch.poll();
+        screen.render(console);
+    });
+    app.offer_hang_up = offer_hang_up_handler;
     app.actions = default_menu_actions();
+    ProgramServices program_services(screen, console);
+    app.services = &program_services;
     read_help_file_password(app, text::HELP_FILE_NAME);
 
     if (!settings.error.empty()) show_error(ui, settings.error, 3, 3000, 1);
     start_session(app);
     if (!app.shell.quit_requested) run_main_loop(app);
 
+    hang_up_modem_before_exit(app);
     shutdown_screen(app);
     screen.render(console);
     screen.shutdown();

@@ -114,6 +114,44 @@ TEST(CustomerFile, NamesFromDosDisksAreFoundInAnyCase) {
     EXPECT_EQ(slurp(dir.file("Acme.Cfg"))[5], 2 + 32) << "byte 5 rewritten with the level";
 }
 
+TEST(CustomerFile, NameNeverLeavesTheWorkingDirectory) {
+    test::TempDir dir;
+    fs::create_directory(dir.file("sub"));
+    Customer c;
+    for (const char* name : {"../ACME", "sub/ACME", "", "NINECHARS", "A\x01"}) {
+        EXPECT_FALSE(customer_name_usable(name)) << name;
+        EXPECT_EQ(store_customer_file({dir.file("sub"), name}, c.ctx), CUSTOMER_FILE_WRITE_FAILED) << name;
+        EXPECT_EQ(load_customer_file({dir.file("sub"), name}, c.ctx, true), CUSTOMER_FILE_CANNOT_OPEN) << name;
+    }
+    EXPECT_EQ(names_in(dir.path()), (std::vector<std::string>{"sub"}));
+    EXPECT_TRUE(fs::is_empty(dir.file("sub")));
+    EXPECT_TRUE(customer_name_usable("ACME-1.2"));
+}
+
+TEST(CustomerFile, ReplacedFileKeepsItsPermissions) {
+    test::TempDir dir;
+    Customer c;
+    const CustomerFiles files{dir.path(), "ACME"};
+    ASSERT_EQ(store_customer_file(files, c.ctx), CUSTOMER_FILE_OK);
+    chmod(dir.file("ACME.CST").c_str(), 0600);
+    ASSERT_EQ(store_customer_file(files, c.ctx), CUSTOMER_FILE_OK);
+    struct stat st;
+    ASSERT_EQ(stat(dir.file("ACME.CST").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+}
+
+TEST(CustomerFile, ExtensionFileOnItsOwn) {
+    test::TempDir dir;
+    Customer c;
+    const CustomerFiles files{dir.path(), "ACME"};
+    Customer back;
+    back.db.monitor = MonitorTables{};
+    EXPECT_FALSE(read_customer_extension_file(files, back.ctx)) << "none yet";
+    ASSERT_TRUE(write_customer_extension_file(files, c.ctx));
+    EXPECT_TRUE(read_customer_extension_file(files, back.ctx));
+    EXPECT_TRUE(back.db.monitor == c.db.monitor);
+}
+
 TEST(CustomerFile, ConfigurationByteRewrite) {
     test::TempDir dir;
     const std::string cfg = dir.file("X.CFG");
@@ -157,6 +195,13 @@ TEST(CustomerFile, FailedWriteKeepsThePreviousFilesAndSaysSo) {
         for (const std::string& n : names_in(dir.path()))
             EXPECT_TRUE(n == "ACME.CST" || n == "ACME.EXT" || fs::is_directory(dir.file(n))) << c.name << ": " << n;
     }
+}
+
+TEST(CustomerFile, DirectoryNobodyMayWriteIsReported) {
+    // Not even root creates files here.
+    Customer c;
+    EXPECT_EQ(store_customer_file({"/proc/self", "ACME"}, c.ctx), CUSTOMER_FILE_WRITE_FAILED);
+    EXPECT_FALSE(fs::exists("/proc/self/ACME.CST"));
 }
 
 TEST(CustomerFile, AtomicFileCommitFailsWhenTheTargetIsADirectory) {

@@ -12,13 +12,10 @@ namespace velda {
 namespace {
 
 using test::Bytes;
+using test::operator+;
 using test::RecordRig;
 
 Bytes text(const std::string& s) { return Bytes(s.begin(), s.end()); }
-Bytes operator+(Bytes a, const Bytes& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
 
 HuntGroup ucd_group() {
     HuntGroup g;

@@ -153,6 +153,23 @@ TEST(CoLineRuns, RingBytesMoveByThirtyTwoAndNeverUseTheUnassignedForm) {
     EXPECT_EQ(back.db.co_lines.ring_table[0].day_ring, rig.db.co_lines.ring_table[0].day_ring);
 }
 
+TEST(RunLines, EntriesWithDifferentFieldsAreNotJoinedEvenWhenTheirBytesMatch) {
+    // Station field 38 is not sent outside nation 17, a LOOP_KEY's value never
+    // is: each still ends a run.
+    RecordRig stations;
+    stations.db.stations.station_attributes1[50][SA_COS_FOR_ARS] = 6;
+    EXPECT_EQ(runs_of(stations.lines(','), false), (Runs{{0, 49}, {50, 50}, {51, 191}}));
+    RecordRig buttons;
+    for (auto& port : buttons.db.buttons.buttons) port[0] = {41, -1};
+    buttons.db.buttons.buttons[7][0] = {41, 255};
+    EXPECT_EQ(runs_of(buttons.lines('+'), false), (Runs{{0, 6}, {7, 7}, {8, 191}}));
+    // And the bytes: a second tenant flag is sent although the tenant group
+    // (the compared field) is the same.
+    RecordRig flags;
+    flags.db.stations.tenant_flags[9][3] = 1;
+    EXPECT_EQ(runs_of(flags.lines(','), false), (Runs{{0, 8}, {9, 9}, {10, 191}}));
+}
+
 TEST(StationRuns, IdleLineModDependsOnIdleLineSelect) {
     struct Case {
         int select, mod;
@@ -260,7 +277,7 @@ TEST(ButtonRuns, ValueBytesByButtonType) {
         int decoded;
     };
     const Case cases[] = {
-        {22, 450, 0x52, 450}, {21, 200, 32, 200}, {21, 399, 231, 399}, {23, 799, 231, 799},
+        {22, 450, 0x52, 450}, {21, 200, 32, 200}, {21, 255, 87, 255}, {10, 255, 0xFF, -1}, {21, 399, 231, 399}, {23, 799, 231, 799},
         {24, 1000, 232, 1000}, {13, 5, 36, 5}, {32, 96, 127, 96}, {31, 1, 0xA1, 1}, {31, 48, 0xD0, 48},
         {10, 191, 223, 191}, {11, 0, 32, 0}, {33, 20, 52, 20},
         {41, -1, 0xFF, 255}, {42, 7, 0xFF, 255}, {BUTTON_EMPTY, -1, 0xFF, 255}, {28, -1, 0xFF, -1},

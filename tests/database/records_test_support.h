@@ -10,6 +10,11 @@ namespace velda::test {
 
 using Bytes = std::vector<uint8_t>;
 
+inline Bytes operator+(Bytes a, const Bytes& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
 // A database with its configuration and change markers, joined by a context.
 struct RecordRig {
     CustomerDatabase db;

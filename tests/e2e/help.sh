@@ -6,8 +6,12 @@ source "$(dirname "$0")/lib.bash"
 dir="$WORK/site"; mkdir -p "$dir"
 make_help_file "$dir"
 cp "$SRC/config/velda.toml" "$dir/velda.toml"
+make_config_file "$dir" DEMO
 start_velda "$dir" VELDA_TIME_SCALE=0.05
-wait_for "F1: Help"
+# Start-up lands on TIMERS in the ALL walk; F10 goes to the menu bar.
+sign_on_guest DEMO
+wait_for " TIMERS "
+keys F10
 
 topic="$SRC/help/000.txt"
 title=$(sed -n 1p "$topic" | sed 's/^ *//; s/ *$//')

@@ -85,3 +85,27 @@ finish() {
   if [ "$failures" -ne 0 ]; then echo "$failures check(s) failed"; exit 1; fi
   echo "all checks passed"
 }
+
+# A configuration file for a customer, so sign-on can go on without a KSU:
+# header (COM1, 9600 8N1, nation, 96 CO lines, 192 stations, level + 32) and
+# an empty configuration record.
+make_config_file() { # dir name [nation]
+  local n=${3:-1}
+  printf "\x00\xe3\\x$(printf %02x "$n")\x60\xc0\x20\x03\x24\x20\x05\x04" > "$1/$2.CFG"
+}
+
+# After the sign-on: F10 leaves the walk's first screen when there is one.
+to_menu_bar() {
+  wait_for "F1: Help"
+  if screen | grep -qF "F10: Menu"; then keys F10; fi
+  wait_for "F1: Help"
+}
+
+# Signs on without the manager password as an existing-configuration customer.
+sign_on_guest() { # name
+  wait_for "Customer Name :"
+  keys Enter
+  keys "$1" Enter
+  # A new customer (no .CST) is confirmed.
+  if screen | grep -qF "no customer file"; then keys y; fi
+}

@@ -79,7 +79,9 @@ struct LinkRig {
             if (!row.empty() && (messages.empty() || messages.back() != row)) messages.push_back(row);
         };
     }
-    bool shown(const std::string& text) const {
+    // The text (without its trailing blanks) stood on the bottom line.
+    bool shown(std::string text) const {
+        text.erase(text.find_last_not_of(' ') + 1);
         return std::any_of(messages.begin(), messages.end(),
                            [&](const std::string& m) { return m.find(text) != std::string::npos; });
     }

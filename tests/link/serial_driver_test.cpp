@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "link/crc16.h"
+#include "link/ksu_connection.h"
 #include "link/serial_driver.h"
 #include "link/memory_line.h"
 
@@ -243,6 +244,24 @@ TEST(SerialDriver, ADeadLineIsNoAnswerAndNeverHangs) {
                   LINK_NO_ANSWER);
         EXPECT_LE(line.clock.now_ms(), 25'000u);
     }
+}
+
+}  // namespace
+}  // namespace velda
+
+namespace velda {
+namespace {
+
+TEST(PortSelection, OnlySelectorOneIsCom2) {
+    Settings s;
+    s.com[0] = "/dev/first";
+    s.com[1] = "/dev/second";
+    s.com[2] = "/dev/third";
+    struct Case {
+        int selector;
+        const char* path;
+    } cases[] = {{0, "/dev/first"}, {1, "/dev/second"}, {2, "/dev/first"}, {3, "/dev/first"}, {-1, "/dev/first"}};
+    for (const auto& c : cases) EXPECT_EQ(serial_device_path(s, c.selector), c.path) << c.selector;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // level 3 the groups of digit values travel as nibble pairs; below level 1
 // the two texts and the last ten digits are not sent.
 #include "database/records/layout_records.h"
+#include "database/records/line_guard.h"
 #include "database/records/slot_io.h"
 
 namespace velda {
@@ -42,7 +43,7 @@ void write_attendant(RecordWriter& w, const RecordContext& ctx, int with_texts) 
         put_digits(b, a.did_digits.data(), DID_DIGIT_COUNT, nibbles);
     }
     w.begin_record('&');
-    w.put_line(b);
+    put_guarded_line(w, b);
     w.end_record();
 }
 

@@ -6,8 +6,10 @@
 namespace velda {
 
 // Types 21..24 carry a bin 0..999 in one byte; the type tells its hundreds band.
+// Bin 255 is a value like any other there, not "none".
 uint8_t button_value_byte(int feature, int value) {
-    if (feature == BUTTON_EMPTY || feature == 41 || feature == 42 || is_unassigned(value)) return UNASSIGNED;
+    if (feature == BUTTON_EMPTY || feature == 41 || feature == 42 || value == -1) return UNASSIGNED;
+    if (value == 255 && feature != 21) return UNASSIGNED;
     switch (feature) {
     case 13: case 32: return static_cast<uint8_t>(value + 31);
     case 21: return static_cast<uint8_t>(value - 168);
@@ -61,9 +63,11 @@ void write_button_runs(RecordWriter& w, const RecordContext& ctx, int mode) {
         static const std::array<int16_t, STATION_PORTS> none{};
         markers = ctx.changes ? ctx.changes->station_buttons_changed.data() : none.data();
     }
+    const ButtonTables& t = ctx.db.buttons;
+    auto same = [&t](int a, int b) { return t.buttons[static_cast<size_t>(a)] == t.buttons[static_cast<size_t>(b)]; };
     w.begin_record('+');
     write_run_lines(w, station_count(ctx.config), RunIndexForm::offset,
-                    [&](LineBuilder& b, int port) { encode_buttons(b, ctx.db.buttons, port); }, markers);
+                    [&](LineBuilder& b, int port) { encode_buttons(b, t, port); }, same, markers);
     w.end_record();
 }
 

@@ -1,6 +1,7 @@
 // ">": the Korean call-charging tables (nation 8 only), six lines. Lines 3 and
 // 4 (the code tables) are handed to the writer in pieces, still one line.
 #include "database/records/layout_records.h"
+#include "database/records/line_guard.h"
 #include "database/records/slot_io.h"
 
 namespace velda {
@@ -9,11 +10,13 @@ namespace {
 constexpr int PIECE = 250;
 
 void put_in_pieces(RecordWriter& w, const LineBuilder& b) {
+    uint8_t line[LineBuilder::CAPACITY];
+    guard_payload(line, b.data(), b.size());
     const int first = b.size() < PIECE ? b.size() : PIECE;
-    w.put_line(b.data(), first);
+    w.put_line(line, first);
     for (int at = first; at < b.size(); at += PIECE) {
         const int n = b.size() - at < PIECE ? b.size() - at : PIECE;
-        w.put_bytes(b.data() + at, n);
+        w.put_bytes(line + at, n);
     }
 }
 
@@ -40,11 +43,11 @@ void write_charging(RecordWriter& w, const RecordContext& ctx, int) {
     for (const auto& pair : t.dom_unit_time) b.decimal(pair[0], 4).decimal(pair[1], 4);
     // Older KSUs take a fifth class the tables do not keep: it repeats the fourth.
     if (!level3) b.decimal(t.dom_unit_time[DOM_CLASSES - 1][0], 4).decimal(t.dom_unit_time[DOM_CLASSES - 1][1], 4);
-    w.put_line(b);
+    put_guarded_line(w, b);
 
     b.clear();
     for (const auto& pair : t.isd_fee) b.decimal(pair[0], 4).decimal(pair[1], 4);
-    w.put_line(b);
+    put_guarded_line(w, b);
 
     b.clear();
     put_codes(b, t.dom_codes);
@@ -69,12 +72,12 @@ void write_charging(RecordWriter& w, const RecordContext& ctx, int) {
     }
     b.decimal(t.isd_unit_time, 3);
     b.digit_or_none(t.my_area_code);
-    w.put_line(b);
+    put_guarded_line(w, b);
 
     b.clear();
     for (const auto& month : t.holidays)
         for (int16_t day : month) b.marked_or_none(day);
-    w.put_line(b);
+    put_guarded_line(w, b);
 
     w.end_record();
 }

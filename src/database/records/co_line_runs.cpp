@@ -94,9 +94,17 @@ void write_co_lines(RecordWriter& w, const RecordContext& ctx, int mode) {
         static const std::array<int16_t, CO_LINES> none{};
         markers = ctx.changes ? ctx.changes->co_line_changed.data() : none.data();
     }
+    const CoLineTables& t = ctx.db.co_lines;
+    // All attribute fields, both ring assignments, and the AC15 fields where they are sent.
+    auto same = [&t, uk](int a, int b) {
+        const size_t i = static_cast<size_t>(a), j = static_cast<size_t>(b);
+        return t.co_attributes1[i] == t.co_attributes1[j] && t.co_attributes2[i] == t.co_attributes2[j] &&
+               t.co_attributes3[i] == t.co_attributes3[j] && t.ring_table[i] == t.ring_table[j] &&
+               (!uk || t.ac15_attributes[i] == t.ac15_attributes[j]);
+    };
     w.begin_record('*');
     write_run_lines(w, co_count(ctx.config), RunIndexForm::marked,
-                    [&](LineBuilder& b, int co) { encode_co_line(b, ctx.db.co_lines, co, uk); }, markers);
+                    [&](LineBuilder& b, int co) { encode_co_line(b, t, co, uk); }, same, markers);
     w.end_record();
 }
 

@@ -3,6 +3,7 @@
 // space, an empty code is one space.
 #include "database/numbering_plan.h"
 #include "database/records/layout_records.h"
+#include "database/records/line_guard.h"
 
 namespace velda {
 namespace {
@@ -18,7 +19,7 @@ void write_numbering_plan(RecordWriter& w, const RecordContext& ctx, int) {
         if (code.size() < CODE_MAX_CHARS) b.byte(' ');
     }
     w.begin_record('4');
-    w.put_line(b);
+    put_guarded_line(w, b);
     w.end_record();
 }
 

@@ -3,8 +3,10 @@
 // consecutive entries whose transmitted data are the same. Each line starts
 // with the first and last index of its run and carries the data once.
 //
-//   write_run_lines(w, count, form, encode, markers)
-//       markers == nullptr: runs over entries 0..count-1;
+//   write_run_lines(w, count, form, encode, same, markers)
+//       markers == nullptr: runs over entries 0..count-1; entry j joins the run
+//       of entry i while same(i, j) holds (the table's compared fields) and
+//       its line data are the same bytes;
 //       else only entries whose marker is set, each a run of one.
 //   read_run_range(line, form, limit, first, last)
 //       the two indices, clipped to 0..limit-1; false when the line cannot
@@ -12,13 +14,14 @@
 #include <cstring>
 
 #include "database/record_stream.h"
+#include "database/records/line_guard.h"
 
 namespace velda {
 
 enum class RunIndexForm { marked, offset };
 
-template <class Encode>
-void write_run_lines(RecordWriter& w, int count, RunIndexForm form, Encode&& encode,
+template <class Encode, class Same>
+void write_run_lines(RecordWriter& w, int count, RunIndexForm form, Encode&& encode, Same&& same,
                      const int16_t* markers = nullptr) {
     LineBuilder data;  // the run's data
     LineBuilder next;  // the candidate's
@@ -32,7 +35,7 @@ void write_run_lines(RecordWriter& w, int count, RunIndexForm form, Encode&& enc
         put_index(line, first);
         put_index(line, last);
         for (int k = 0; k < data.size(); ++k) line.byte(data.data()[k]);
-        w.put_line(line);
+        put_guarded_line(w, line);
     };
     if (markers) {
         for (int i = 0; i < count; ++i) {
@@ -48,7 +51,7 @@ void write_run_lines(RecordWriter& w, int count, RunIndexForm form, Encode&& enc
         data.clear();
         encode(data, i);
         int j = i;
-        while (j + 1 < count) {
+        while (j + 1 < count && same(i, j + 1)) {
             next.clear();
             encode(next, j + 1);
             if (next.size() != data.size() || std::memcmp(next.data(), data.data(), static_cast<size_t>(data.size())) != 0)

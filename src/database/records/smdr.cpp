@@ -1,5 +1,6 @@
 // "$": the SMDR options, the numeric setting and the texts.
 #include "database/records/layout_records.h"
+#include "database/records/line_guard.h"
 #include "database/records/slot_io.h"
 
 namespace velda {
@@ -14,7 +15,7 @@ void write_smdr(RecordWriter& w, const RecordContext& ctx, int) {
     b.padded_text(slot_text(s.text), 3, true);
     for (const auto& t : s.short_texts) b.padded_text(slot_text(t), 2);
     w.begin_record('$');
-    w.put_line(b);
+    put_guarded_line(w, b);
     w.end_record();
     if (ctx.smdr_record_written) *ctx.smdr_record_written = 1;
 }

@@ -1,6 +1,7 @@
 // "-": one line per system speed bin: CO line selection, CO line, the number
 // (counted) and the name, both in upper case; an empty bin is 0xFF 0x1F.
 #include "database/records/layout_records.h"
+#include "database/records/line_guard.h"
 #include "database/records/slot_io.h"
 
 namespace velda {
@@ -29,7 +30,7 @@ void write_speed_dial(RecordWriter& w, const RecordContext& ctx, int) {
             b.counted_text(slot_text(t.bin_number[i]), true);
             b.text(slot_text(t.bin_name[i]), true);
         }
-        w.put_line(b);
+        put_guarded_line(w, b);
     }
     w.end_record();
 }

@@ -139,9 +139,18 @@ void write_stations(RecordWriter& w, const RecordContext& ctx, int mode) {
         static const std::array<int16_t, STATION_PORTS> none{};
         markers = ctx.changes ? ctx.changes->station_attrs_changed.data() : none.data();
     }
+    const StationTables& t = ctx.db.stations;
+    // All 40 attributes (also the two sent for nation 17 only), the zone,
+    // group access and access area flags and the tenant group.
+    auto same = [&t](int a, int b) {
+        const size_t i = static_cast<size_t>(a), j = static_cast<size_t>(b);
+        return t.station_attributes1[i] == t.station_attributes1[j] && t.paging_zones[i] == t.paging_zones[j] &&
+               t.co_group_access[i] == t.co_group_access[j] && t.tenant_group[i] == t.tenant_group[j] &&
+               t.access_area_flags[i] == t.access_area_flags[j];
+    };
     w.begin_record(',');
     write_run_lines(w, station_count(ctx.config), RunIndexForm::offset,
-                    [&](LineBuilder& b, int port) { encode_station(b, ctx.db.stations, port, uk); }, markers);
+                    [&](LineBuilder& b, int port) { encode_station(b, t, port, uk); }, same, markers);
     w.end_record();
 }
 

@@ -2,6 +2,7 @@
 // line selection and CO line, the record's number and name), then one empty
 // line. A line may hold several entries.
 #include "database/records/layout_records.h"
+#include "database/records/line_guard.h"
 #include "database/records/slot_io.h"
 
 namespace velda {
@@ -28,7 +29,7 @@ void write_station_speed(RecordWriter& w, const RecordContext& ctx, int) {
             b.byte(static_cast<uint8_t>(s.co_line[port][e] + 31));
             b.counted_text(slot_text(rec.number), true);
             b.counted_text(slot_text(rec.name), true);
-            w.put_line(b);
+            put_guarded_line(w, b);
         }
     }
     w.put_line(std::string_view{});

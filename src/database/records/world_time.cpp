@@ -1,6 +1,7 @@
 // ";": the world time table: 20 cities x 3 decimal fields of width 4 ("????"
 // when empty), then 20 cities x 12 monthly temperatures as signed byte pairs.
 #include "database/records/layout_records.h"
+#include "database/records/line_guard.h"
 
 namespace velda {
 namespace {
@@ -25,7 +26,7 @@ void write_world_time(RecordWriter& w, const RecordContext& ctx, int) {
     for (const WorldTimeEntry& e : t.entries)
         for (int16_t temp : e.temperature) b.signed_pair(temp);
     w.begin_record(';');
-    w.put_line(b);
+    put_guarded_line(w, b);
     w.end_record();
 }
 

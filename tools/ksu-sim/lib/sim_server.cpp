@@ -6,6 +6,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <ctime>
@@ -75,8 +76,9 @@ void PacedFdSink::put(const uint8_t* data, int n) {
     }
 }
 
-void serve(int fd, ByteStage& stage, int stop_fd, std::mutex* lock) {
+void serve(int fd, ByteStage& stage, int stop_fd, std::mutex* lock, int baud) {
     int64_t last_input = monotonic_ns();
+    int64_t line_free_ns = 0;  // when the receive line has delivered what came so far
     bool quiet_told = true;
     for (;;) {
         pollfd p[2] = {{fd, POLLIN, 0}, {stop_fd, POLLIN, 0}};
@@ -94,6 +96,11 @@ void serve(int fd, ByteStage& stage, int stop_fd, std::mutex* lock) {
             uint8_t buffer[512];
             const int n = fd_read_available(fd, buffer, sizeof buffer);
             if (n > 0) {
+                if (baud > 0) {
+                    const int64_t now = monotonic_ns();
+                    line_free_ns = std::max(line_free_ns, now) + 10'000'000'000LL / baud * n;
+                    sleep_until_ns(line_free_ns);
+                }
                 last_input = monotonic_ns();
                 quiet_told = false;
                 if (lock) {
@@ -136,7 +143,7 @@ bool PtySimulator::start(std::string* error) {
     }
     sink_ = std::make_unique<PacedFdSink>(pty_.master(), options_.baud);
     sim_ = std::make_unique<KsuSimulator>(options_, *sink_);
-    thread_ = std::thread([this] { serve(pty_.master(), *sim_, stop_pipe_[0], &lock_); });
+    thread_ = std::thread([this] { serve(pty_.master(), *sim_, stop_pipe_[0], &lock_, options_.baud); });
     return true;
 }
 

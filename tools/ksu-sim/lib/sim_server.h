@@ -49,7 +49,9 @@ private:
 
 // Feeds what arrives on fd to the stage until stop_fd reaches its end (what
 // is read from it meanwhile is ignored). The lock, when given, is held while the stage works.
-void serve(int fd, ByteStage& stage, int stop_fd, std::mutex* lock = nullptr);
+// With a baud rate, received bytes reach the stage no faster than such a line
+// delivers them (10 bits a byte).
+void serve(int fd, ByteStage& stage, int stop_fd, std::mutex* lock = nullptr, int baud = 0);
 
 class PtySimulator {
 public:

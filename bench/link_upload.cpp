@@ -1,0 +1,119 @@
+// ALL DATABASE to the KSU simulator on a pseudo-terminal paced as a 9600 bit/s
+// line, with the protocol's fixed pauses scaled to 0: how close the transfer
+// comes to what the line allows (bytes on the wire x 10 / 9600 s), and how much
+// of that time the program itself computes.
+#include <benchmark/benchmark.h>
+
+#include <ctime>
+#include <memory>
+#include <string>
+
+#include "database/change_tracker.h"
+#include "database/customer_database.h"
+#include "database/system_config.h"
+#include "ksu_sim.h"
+#include "link/ksu_connection.h"
+#include "link/ksu_transfer.h"
+#include "platform/clock.h"
+#include "platform/console.h"
+#include "platform/keyboard.h"
+#include "platform/serial_port.h"
+#include "platform/speaker.h"
+#include "sim_server.h"
+
+namespace {
+
+using namespace velda;
+
+constexpr int BAUD = 9600;
+
+double now_s(clockid_t id) {
+    timespec ts{};
+    clock_gettime(id, &ts);
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) / 1e9;
+}
+
+// Real time on the line; the bottom-line pauses cost nothing.
+class LineClock final : public Clock {
+public:
+    uint64_t now_ms() override { return static_cast<uint64_t>(now_s(CLOCK_MONOTONIC) * 1000) + skipped_; }
+    void sleep_ms(uint64_t ms) override { skipped_ += ms; }
+    uint64_t real_ms(uint64_t ms) const override { return ms; }
+
+private:
+    uint64_t skipped_ = 0;
+};
+
+// Counts what the program puts on the line.
+class CountingPort final : public SerialPort {
+public:
+    explicit CountingPort(std::unique_ptr<SerialPort> p) : p_(std::move(p)) {}
+    const std::string& path() const override { return p_->path(); }
+    bool configure(const LineSettings& s) override { return p_->configure(s); }
+    int read_available(uint8_t* b, int max) override { return p_->read_available(b, max); }
+    bool wait_readable(int ms) override { return p_->wait_readable(ms); }
+    int write(const uint8_t* d, int n, int ms) override {
+        const int w = p_->write(d, n, ms);
+        written += w > 0 ? static_cast<uint64_t>(w) : 0;
+        return w;
+    }
+    bool carrier() override { return p_->carrier(); }
+    void discard_input() override { p_->discard_input(); }
+    uint64_t written = 0;
+
+private:
+    std::unique_ptr<SerialPort> p_;
+};
+
+void BM_AllDatabaseUpload9600(benchmark::State& state) {
+    double wall = 0, own_cpu = 0, wire_bytes = 0;
+    int failures = 0;
+    for (auto _ : state) {
+        sim::SimOptions o;
+        o.version = "3.0";
+        o.baud = BAUD;
+        sim::PtySimulator ksu(o);
+        if (!ksu.start()) {
+            state.SkipWithError("no pseudo-terminal");
+            return;
+        }
+        Console con;
+        ScriptedKeyboard keys;
+        LineClock clock;
+        Speaker speaker;
+        UiContext ui{con, keys, clock, speaker, {}};
+        Settings settings;
+        settings.ksu_password_a = o.password_a;
+        settings.ksu_password_b = o.password_b;
+        settings.ksu_monitor_password = o.monitor_password;
+        CustomerDatabase db;
+        ChangeTracker changes;
+        SystemConfig config;
+        LinkState link_state;
+        SerialDriver driver(clock);
+        auto port = std::make_unique<CountingPort>(open_serial_port(ksu.path()));
+        CountingPort* counter = port.get();
+        driver.attach(std::move(port));
+        LinkContext ctx{ui, settings, driver, db, changes, config, link_state, 0.0};
+
+        const double w0 = now_s(CLOCK_MONOTONIC), c0 = now_s(CLOCK_THREAD_CPUTIME_ID);
+        if (upload_item(ctx, UPLOAD_ALL_DATABASE) != 1) ++failures;
+        wall += now_s(CLOCK_MONOTONIC) - w0;
+        own_cpu += now_s(CLOCK_THREAD_CPUTIME_ID) - c0;
+        ksu.stop();
+        wire_bytes += static_cast<double>(counter->written + ksu.bytes_sent());
+    }
+    const double n = static_cast<double>(state.iterations());
+    const double limit = wire_bytes / n * 10.0 / BAUD;
+    state.counters["wire_bytes"] = wire_bytes / n;
+    state.counters["line_limit_s"] = limit;
+    state.counters["measured_s"] = wall / n;
+    state.counters["ratio"] = wall / n / limit;
+    state.counters["program_cpu_s"] = own_cpu / n;
+    state.counters["failures"] = failures;
+}
+BENCHMARK(BM_AllDatabaseUpload9600)->Unit(benchmark::kSecond)->Iterations(2)->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();

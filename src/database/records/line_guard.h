@@ -1,0 +1,26 @@
+#pragma once
+// A stored value that has no byte form of its own (it would come out as 0x00
+// or as one of the marks, as a ring byte 0xE4 or a button type 4 does) would
+// cut the stream short and lose every record after it. Such a byte travels as
+// "not assigned" (0xFF) instead; values the editors store never need this.
+#include <cstdint>
+
+#include "database/record_stream.h"
+
+namespace velda {
+
+constexpr bool is_stream_mark(uint8_t b) {
+    return b == 0 || b == STREAM_END || b == RECORD_END || b == LINE_START;
+}
+
+inline void guard_payload(uint8_t* dst, const uint8_t* src, int n) {
+    for (int i = 0; i < n; ++i) dst[i] = is_stream_mark(src[i]) ? UNASSIGNED : src[i];
+}
+
+inline int put_guarded_line(RecordWriter& w, const LineBuilder& b) {
+    uint8_t buf[LineBuilder::CAPACITY];
+    guard_payload(buf, b.data(), b.size());
+    return w.put_line(buf, b.size());
+}
+
+}  // namespace velda

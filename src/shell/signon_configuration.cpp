@@ -1,0 +1,115 @@
+#include <algorithm>
+#include <cstring>
+
+#include "database/configuration_file.h"
+#include "database/customer_files_lookup.h"
+#include "shell/shell_services.h"
+#include "shell/signon.h"
+#include "texts/signon_texts.h"
+
+namespace velda {
+
+namespace {
+
+constexpr int ACKNOWLEDGED = 6;
+constexpr int FIRST_FAILURE = 7;
+constexpr int ITEM_ATTENDANT = 8;   // request code 0x28
+constexpr int ITEM_SLOT_ASSIGNMENT = 9;  // request code 0x29
+constexpr uint64_t WAIT_BEFORE_ITEM_8_MS = 2000;
+constexpr uint64_t WAIT_BEFORE_SLOTS_MS = 10000;
+constexpr uint8_t RECORD_START_BYTES[3] = {0x03, '$', ' '};
+
+// The configuration record part of a file, handed out in blocks.
+class BytesBlockSource final : public BlockSource {
+public:
+    explicit BytesBlockSource(const std::vector<uint8_t>& bytes) : bytes_(bytes) {}
+    int read_block(uint8_t* block) override {
+        const size_t n = std::min<size_t>(RECORD_BLOCK_SIZE, bytes_.size() - at_);
+        std::memcpy(block, bytes_.data() + at_, n);
+        at_ += n;
+        return static_cast<int>(n);
+    }
+
+private:
+    const std::vector<uint8_t>& bytes_;
+    size_t at_ = 0;
+};
+
+void progress(App& app, const char* text) { show_status_text(app.ui, text, 3, 0, 0, 0); }
+
+int failed_transfer(App& app) {
+    show_error(app.ui, text::RCV_NAK_OR_TIMEOUT, 3, 3000, 1);
+    return 0;
+}
+
+bool version_at_least_3(const std::string& version) { return version.compare(0, 3, "3.0") >= 0; }
+
+}  // namespace
+
+int make_configuration_from_ksu(App& app) {
+    ShellServices& s = services(app);
+
+    progress(app, text::SENDING_PASSWORD);
+    if (const int rc = s.connect_ksu(app); rc != 0) {
+        s.show_link_error(app, rc);
+        return 0;
+    }
+    progress(app, text::SENDING_CONFIG_REQUEST);
+    int r = s.send_configuration_request(app);
+    if (r != ACKNOWLEDGED) return failed_transfer(app);
+
+    progress(app, text::LOADING_CONFIG);
+    ReplacingFileWriter file;
+    if (!file.open(configuration_file_path(app))) {
+        show_error(app.ui, text::CONFIG_NOT_WRITTEN, 3, 3000, 1);
+        return 0;
+    }
+    uint8_t header[CONFIG_HEADER_SIZE];
+    make_configuration_header(app.config, header);
+    file.write(header, sizeof header);
+    file.write(RECORD_START_BYTES, sizeof RECORD_START_BYTES);
+    r = s.read_configuration_record(app, nullptr, &file);
+    if (r >= FIRST_FAILURE) return failed_transfer(app);
+    s.send_end_packet(app);
+    if (!file.commit()) {
+        show_error(app.ui, text::CONFIG_NOT_WRITTEN, 3, 3000, 1);
+        return 0;
+    }
+
+    s.fixed_wait(app, WAIT_BEFORE_ITEM_8_MS);
+    if (const int rc = s.connect_ksu(app); rc != 0) {
+        s.show_link_error(app, rc);
+        return 0;
+    }
+    if (s.download_item(app, ITEM_ATTENDANT) >= FIRST_FAILURE) return failed_transfer(app);
+
+    s.fixed_wait(app, WAIT_BEFORE_SLOTS_MS);
+    if (version_at_least_3(app.config.ksu_version_text)) {
+        if (s.monitor_slot_assignment(app) >= FIRST_FAILURE) return failed_transfer(app);
+        return 1;
+    }
+    if (const int rc = s.connect_ksu(app); rc != 0) {
+        s.show_link_error(app, rc);
+        return 0;
+    }
+    if (s.download_item(app, ITEM_SLOT_ASSIGNMENT) >= FIRST_FAILURE) return failed_transfer(app);
+    return 1;
+}
+
+int read_configuration_file(App& app, const std::string& path) {
+    ShellServices& s = services(app);
+    progress(app, text::READING_CONFIG);
+    ConfigurationImage image;
+    if (load_configuration_image(path, image) != CONFIG_FILE_OK) return 0;
+    if (image.has_header) apply_configuration_header(image.header, app.config);
+    s.init_serial_port(app);
+    if (!image.record.empty()) {
+        BytesBlockSource source(image.record);
+        if (s.read_configuration_record(app, &source, nullptr) >= FIRST_FAILURE)
+            show_error(app.ui, text::RCV_NAK_OR_TIMEOUT, 3, 3000, 1);
+    }
+    s.read_extension_file(app, extension_file_path_for(customer_file_path(".", app.customer_name, CUSTOMER_FILE_EXTENSION)));
+    return 1;
+}
+
+}  // namespace velda
