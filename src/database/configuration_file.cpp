@@ -137,26 +137,48 @@ int copy_file(const std::string& from, const std::string& to) {
     return out.commit() ? CONFIG_FILE_OK : CONFIG_FILE_FAILED;
 }
 
-int write_com_settings(const std::string& customer, int port_index, uint8_t line_settings,
-                       const std::string& dir) {
-    const std::string path = find_file_ignoring_case(dir, customer + CONFIG_FILE_EXTENSION);
-    if (path.empty()) return CONFIG_FILE_MISSING;
+namespace {
+int read_whole_file(const std::string& path, std::vector<uint8_t>& bytes) {
     std::FILE* in = std::fopen(path.c_str(), "rb");
     if (!in) return CONFIG_FILE_MISSING;
-    std::vector<uint8_t> bytes;
     uint8_t block[4096];
     size_t n;
     while ((n = std::fread(block, 1, sizeof block, in)) > 0) bytes.insert(bytes.end(), block, block + n);
-    const bool read_failed = std::ferror(in) != 0;
+    const bool failed = std::ferror(in) != 0;
     std::fclose(in);
-    if (read_failed) return CONFIG_FILE_FAILED;
-    if (bytes.size() < 2) bytes.resize(2, 0);
-    bytes[0] = static_cast<uint8_t>(port_index);
-    bytes[1] = line_settings;
+    return failed ? CONFIG_FILE_FAILED : CONFIG_FILE_OK;
+}
+
+int replace_file(const std::string& path, const std::vector<uint8_t>& bytes) {
     ReplacingFileWriter out;
     if (!out.open(path)) return CONFIG_FILE_FAILED;
     out.write(bytes.data(), bytes.size());
     return out.commit() ? CONFIG_FILE_OK : CONFIG_FILE_FAILED;
+}
+}  // namespace
+
+int set_configuration_version_byte(const std::string& path, int version_level) {
+    std::vector<uint8_t> bytes;
+    if (const int r = read_whole_file(path, bytes); r != CONFIG_FILE_OK) return r;
+    if (bytes.size() < CONFIG_HEADER_SIZE) return CONFIG_FILE_MISSING;
+    const uint8_t b = static_cast<uint8_t>(version_level + CONFIG_VERSION_BIAS);
+    if (bytes[5] == CONFIG_LEGACY_RECORD_BYTE)
+        bytes.insert(bytes.begin() + 5, b);
+    else
+        bytes[5] = b;
+    return replace_file(path, bytes);
+}
+
+int write_com_settings(const std::string& customer, int port_index, uint8_t line_settings,
+                       const std::string& dir) {
+    const std::string path = find_file_ignoring_case(dir, customer + CONFIG_FILE_EXTENSION);
+    if (path.empty()) return CONFIG_FILE_MISSING;
+    std::vector<uint8_t> bytes;
+    if (const int r = read_whole_file(path, bytes); r != CONFIG_FILE_OK) return r;
+    if (bytes.size() < 2) bytes.resize(2, 0);
+    bytes[0] = static_cast<uint8_t>(port_index);
+    bytes[1] = line_settings;
+    return replace_file(path, bytes);
 }
 
 ReplacingFileWriter::~ReplacingFileWriter() { abort(); }

@@ -69,6 +69,12 @@ int copy_file(const std::string& from, const std::string& to);
 int write_com_settings(const std::string& customer, int port_index, uint8_t line_settings,
                        const std::string& dir = ".");
 
+// Byte 5 := level + 32, as WRITE FILE keeps it. A file from before the version
+// byte gets the byte inserted in front of its record instead of losing the
+// record's first byte. CONFIG_FILE_OK, CONFIG_FILE_MISSING (no file, or too
+// short to have a header: left alone), CONFIG_FILE_FAILED.
+int set_configuration_version_byte(const std::string& path, int version_level);
+
 // A new file is written under a temporary name and appears under its own name
 // only when commit() succeeded; a writer destroyed uncommitted leaves nothing.
 class ReplacingFileWriter {

@@ -1,5 +1,7 @@
 #pragma once
 // What the program knows about its line to the KSU between transfers.
+#include "link/modem_state.h"
+
 namespace velda {
 
 struct LinkState {
@@ -9,6 +11,11 @@ struct LinkState {
     int smdr_record_written = 0;
     // The device that could not be opened was reported already (reported once).
     int open_failure_reported = 0;
+    // Set by the carrier watch when a modem connection was found gone; the
+    // dialing directory reads and clears it.
+    int carrier_lost = 0;
+    // The modem's commands, its setup and the dialing directory.
+    ModemState modem{};
 };
 
 }  // namespace velda

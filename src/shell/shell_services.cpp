@@ -14,6 +14,7 @@
 #include "link/ksu_blocks.h"
 #include "link/ksu_connection.h"
 #include "link/monitor_link.h"
+#include "shell/modem_menu.h"
 #include "ui/screen.h"
 
 extern char** environ;
@@ -62,10 +63,7 @@ void ShellServices::init_serial_port(App& app) {
     velda::init_serial_port(ctx);
 }
 
-void ShellServices::hang_up_modem(App& app) {
-    modem_hang_up_sequence(app);
-    app.link.modem_connected = 0;
-}
+void ShellServices::hang_up_modem(App& app) { hang_up_modem_before_exit(app); }
 
 void ShellServices::modem_hang_up_sequence(App& app) {
     LinkContext ctx = app.link_context();
@@ -76,9 +74,8 @@ void ShellServices::modem_hang_up_sequence(App& app) {
     app.serial.reset_link();
 }
 
-// The dialing directory comes with the modem commands; until then MODEM has
-// nothing to dial with.
-int ShellServices::dial_ksu(App&) { return -1; }
+// The modem setup, F3 to the dialing directory, dial.
+int ShellServices::dial_ksu(App& app) { return dial_from_modem_setup(app); }
 
 int ShellServices::connect_ksu(App& app) {
     LinkContext ctx = app.link_context();

@@ -20,6 +20,9 @@ namespace {
 constexpr int PASSWORD_X = 38, PASSWORD_Y = 19, PASSWORD_RIGHT = 58;
 constexpr int NAME_X = 38, NAME_Y = 21, NAME_RIGHT = 46;
 const int ALT_X_ONLY[] = {key::ALT_X, 0};
+// A help file prepared before the first PASSWORD change may hold any printable
+// text; letters and digits alone could lock its manager out.
+constexpr char PASSWORD_PUNCTUATION[] = " !\"#$%&'()*+,-./:;<=>?@[\\]^_`{|}~";
 
 // Ends the program as the sign-on's Alt-X does: a modem line is hung up first.
 int end_program(App& app) {
@@ -72,7 +75,7 @@ int ask_manager_password(App& app) {
         blank_field(ui, PASSWORD_X, PASSWORD_Y, PASSWORD_RIGHT);
         ui.con.window(PASSWORD_X, PASSWORD_Y, PASSWORD_RIGHT, PASSWORD_Y);
         const int k = edit_password_line(ui, typed, PASSWORD_RIGHT - PASSWORD_X + 1, PASSWORD_MAX_LENGTH,
-                                         nullptr, ALT_X_ONLY, CLASS_ALNUM, 1);
+                                         PASSWORD_PUNCTUATION, ALT_X_ONLY, CLASS_ALNUM, 1);
         full_screen_window(ui);
         if (k == key::ALT_X) {
             sodium_memzero(typed, sizeof typed);
@@ -159,6 +162,7 @@ int sign_on(App& app) {
             if (choice == CHOICE_MODEM) {
                 s.modem_hang_up_sequence(app);
                 const int dialed = s.dial_ksu(app);
+                if (app.shell.quit_requested) return SIGNON_EXIT;  // F10 on the modem screens
                 if (dialed != 1) {
                     if (dialed == -1) show_error(ui, text::MODEM_NOT_AVAILABLE, 3, 3000, 1);
                     continue;
@@ -198,6 +202,10 @@ int sign_on(App& app) {
             app.changes.clear_modified_flags();
         }
     }
+    // The first screen starts on a clean screen, not over the sign-on's frame.
+    full_screen_window(ui);
+    set_colour(ui, COLOUR_WORK);
+    ui.con.clear_window();
     return SIGNON_DONE;
 }
 

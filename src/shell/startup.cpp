@@ -8,9 +8,11 @@
 #include "platform/settings.h"
 #include "platform/speaker.h"
 #include "platform/terminal.h"
+#include "link/carrier_watch.h"
 #include "shell/help_viewer.h"
 #include "shell/main_loop.h"
 #include "shell/manager_password.h"
+#include "shell/modem_menu.h"
 #include "shell/shell_services.h"
 #include "shell/signon.h"
 #include "shell/menu.h"
@@ -112,6 +114,16 @@ int run_velda() {
     UiContext ui{console, keyboard, clock, speaker, {}};
     ui.help_viewer = show_help;
     App app(ui, settings, db, changes, config);
+    // The modem's carrier is watched in every key wait and before every pause.
+    CarrierWatch carrier_watch(app.serial, app.link);
+    carrier_watch.on_lost = [&ui] { report_carrier_lost(ui); };
+    install_carrier_watch(carrier_watch, ui);
+    app.serial.on_wait = [&carrier_watch] { carrier_watch.poll(); };
+    clock.set_before_wait([&] {
+        carrier_watch.poll();
+        screen.render(console);
+    });
+    app.offer_hang_up = offer_hang_up_handler;
     app.actions = default_menu_actions();
     ProgramServices program_services(screen, console);
     app.services = &program_services;
@@ -121,6 +133,7 @@ int run_velda() {
     start_session(app);
     if (!app.shell.quit_requested) run_main_loop(app);
 
+    hang_up_modem_before_exit(app);
     shutdown_screen(app);
     screen.render(console);
     screen.shutdown();

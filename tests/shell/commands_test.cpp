@@ -128,3 +128,28 @@ TEST(Quit, HangsUpAModemConnectionFirst) {
 
 }  // namespace
 }  // namespace velda
+
+namespace velda {
+namespace {
+
+// QUIT's "y" through the program's own WRITE FILE: the customer file is on
+// disk before the program ends; refusing the overwrite keeps the program up.
+TEST(Quit, YesWritesTheCustomerFileThroughWriteFile) {
+    struct Case { const char* keys; bool written; bool quits; };
+    const Case cases[] = {{"yY", true, true}, {"yn", false, false}};
+    for (const Case& c : cases) {
+        test::InTempDir here;
+        test::ServiceRig r;
+        r.app.actions = default_menu_actions();
+        r.app.customer_name = "ACME";
+        r.config.is_manager = 1;
+        r.changes.mark(MOD_TIMERS);
+        r.keys.type(c.keys);
+        EXPECT_EQ(quit_program(r.app), 1);
+        EXPECT_EQ(test::file_exists("ACME.CST"), c.written) << c.keys;
+        EXPECT_EQ(r.app.shell.quit_requested, c.quits) << c.keys;
+    }
+}
+
+}  // namespace
+}  // namespace velda

@@ -95,6 +95,29 @@ TEST(ConfigurationFile, CopyIsByteForByteAndNeverLeavesAHalfFile) {
     EXPECT_FALSE(file_exists("KEEP.CFG.tmp"));
 }
 
+TEST(ConfigurationFile, VersionByteIsInsertedIntoAFileFromBeforeIt) {
+    InTempDir here;
+    const std::vector<uint8_t> legacy = {0, 0xE3, 17, 96, 192, 0x03, '$', ' ', 0x07, 'a', 0x05, 0x04};
+    put_file("OLD.CFG", legacy);
+    EXPECT_EQ(set_configuration_version_byte("OLD.CFG", 2), CONFIG_FILE_OK);
+    std::vector<uint8_t> want = legacy;
+    want.insert(want.begin() + 5, 34);
+    EXPECT_EQ(file_bytes("OLD.CFG"), want);
+    // Read back: the same record, now with its level.
+    const ConfigurationImage img = parse_configuration_file(want.data(), want.size());
+    EXPECT_FALSE(img.legacy);
+    EXPECT_EQ(img.header.version_level, 2);
+    EXPECT_EQ(img.record, std::vector<uint8_t>(legacy.begin() + 5, legacy.end()));
+    // A current file has its byte replaced.
+    EXPECT_EQ(set_configuration_version_byte("OLD.CFG", 3), CONFIG_FILE_OK);
+    want[5] = 35;
+    EXPECT_EQ(file_bytes("OLD.CFG"), want);
+    put_file("SHORT.CFG", {1, 2, 3});
+    EXPECT_EQ(set_configuration_version_byte("SHORT.CFG", 1), CONFIG_FILE_MISSING);
+    EXPECT_EQ(file_bytes("SHORT.CFG"), (std::vector<uint8_t>{1, 2, 3}));
+    EXPECT_EQ(set_configuration_version_byte("NONE.CFG", 1), CONFIG_FILE_MISSING);
+}
+
 TEST(ConfigurationFile, FirstConfigurationFileSkipsTheNewOne) {
     InTempDir here;
     EXPECT_EQ(first_configuration_file(".", "NEW.CFG"), "");
@@ -104,6 +127,30 @@ TEST(ConfigurationFile, FirstConfigurationFileSkipsTheNewOne) {
     put_file("zeta.Cfg", {1});
     put_file("beta.cfg", {1});
     EXPECT_EQ(first_configuration_file(".", "NEW.CFG"), "beta.cfg");
+}
+
+}  // namespace
+}  // namespace velda
+
+#include "shell/handlers.h"
+
+namespace velda {
+namespace {
+
+// WRITE FILE keeps byte 5 at the version level; an old file keeps its record.
+TEST(ConfigurationFile, WriteFileKeepsTheRecordOfAnOldConfigurationFile) {
+    test::InTempDir here;
+    const std::vector<uint8_t> legacy = {0, 0xE3, 1, 96, 192, 0x03, '$', ' ', 0x07, 'a', 0x05, 0x04};
+    test::put_file("ACME.CFG", legacy);
+    test::ServiceRig r;
+    r.app.customer_name = "ACME";
+    r.config.ksu_version_level = 1;
+    r.keys.type("y");
+    EXPECT_EQ(write_file_handler(r.app), 1);
+    EXPECT_EQ(r.changes.database_saved, 1);
+    std::vector<uint8_t> want = legacy;
+    want.insert(want.begin() + 5, 33);
+    EXPECT_EQ(test::file_bytes("ACME.CFG"), want);
 }
 
 }  // namespace

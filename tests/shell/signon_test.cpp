@@ -45,26 +45,33 @@ TEST(SignOn, WelcomeScreen) {
 }
 
 TEST(SignOn, PasswordDecidesTheManagerFlag) {
-    struct Case { const char* name; bool hashed; std::string keys; int manager; bool asked; const char* stars; };
+    // The stored field: none (default from the settings), hashed, or legacy plain text.
+    enum Stored { DEFAULT, HASHED, PLAIN };
+    struct Case { const char* name; Stored stored; std::string keys; int manager; bool asked; const char* stars; };
     const Case cases[] = {
-        {"empty: no question", false, "\r", 0, false, "      "},
-        {"default password", false, "MANAGE\r", 1, false, "******"},
-        {"hashed password", true, "Newpw9\r", 1, false, "******"},
-        {"default after a change", true, "MANAGE\r", 0, true, "******"},
-        {"wrong, no retry", false, "abc\rn", 0, true, "***   "},
-        {"wrong, any key", false, "abc\r\x1b", 0, true, "***   "},
-        {"wrong, retry", false, "abc\ryMANAGE\r", 1, true, "******"},
-        {"wrong, Y retry, empty", false, "abc\rY\r", 0, true, "      "},
+        {"empty: no question", DEFAULT, "\r", 0, false, "      "},
+        {"default password", DEFAULT, "MANAGE\r", 1, false, "******"},
+        {"hashed password", HASHED, "Newpw9\r", 1, false, "******"},
+        {"default after a change", HASHED, "MANAGE\r", 0, true, "******"},
+        {"wrong, no retry", DEFAULT, "abc\rn", 0, true, "***   "},
+        {"wrong, any key", DEFAULT, "abc\r\x1b", 0, true, "***   "},
+        {"wrong, retry", DEFAULT, "abc\ryMANAGE\r", 1, true, "******"},
+        {"wrong, Y retry, empty", DEFAULT, "abc\rY\r", 0, true, "      "},
+        {"legacy plain with punctuation", PLAIN, "p@ss w.d\r", 1, false, "********"},
     };
     for (const Case& c : cases) {
         SignOnRig r;
-        if (c.hashed) r.hashed_field("Newpw9");
+        if (c.stored == HASHED) r.hashed_field("Newpw9");
+        if (c.stored == PLAIN) {
+            std::memcpy(r.app.manager_password_field, "p@ss w.d", 8);
+            r.app.manager_password_from_file = true;
+        }
         draw_welcome_screen(r.ui);
         r.keys.type(c.keys);
         EXPECT_EQ(ask_manager_password(r.app), 0) << c.name;
         EXPECT_EQ(r.config.is_manager, c.manager) << c.name;
         EXPECT_EQ(r.showed(text::RETRY_PASSWORD), c.asked) << c.name;
-        EXPECT_EQ(r.row(19, 38, 43), c.stars) << c.name;
+        EXPECT_EQ(r.row(19, 38, 37 + static_cast<int>(std::strlen(c.stars))), c.stars) << c.name;
         EXPECT_EQ(r.keys.pending(), 0u) << c.name;
     }
 }

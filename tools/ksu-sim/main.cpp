@@ -8,7 +8,9 @@
 #include <cstring>
 #include <string>
 
+#include "hayes_modem.h"
 #include "ksu_sim.h"
+#include "platform/clock.h"
 #include "platform/serial_fd.h"
 #include "sim_server.h"
 
@@ -18,7 +20,9 @@ const char USAGE[] =
     "usage: ksu-sim (--pty | --device PATH) [--nation N] [--version TEXT] [--co-lines N]\n"
     "               [--stations N] [--password-a S] [--password-b S] [--monitor-password S]\n"
     "               [--store DIR] [--baud N] [--fault NAME[@N]]... [--no-stdin-watch]\n"
-    "faults: nak no-ack bad-crc bad-complement silent garbage-ack wrong-nation drop-byte\n";
+    "               [--modem [--modem-speed N] [--modem-guard MS]]\n"
+    "faults: nak no-ack bad-crc bad-complement silent garbage-ack wrong-nation drop-byte\n"
+    "modem faults: busy no-answer no-carrier no-dialtone carrier-drop[@BYTES]\n";
 
 bool number_arg(const char* text, int low, int high, int& out) {
     char* end = nullptr;
@@ -33,7 +37,8 @@ bool number_arg(const char* text, int low, int high, int& out) {
 int main(int argc, char** argv) {
     using namespace velda::sim;
     SimOptions options;
-    bool use_pty = false, watch_stdin = true;
+    bool use_pty = false, watch_stdin = true, use_modem = false;
+    HayesModemOptions modem_options;
     std::string device;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -57,9 +62,18 @@ int main(int argc, char** argv) {
         else if (a == "--store") options.store_dir = value();
         else if (a == "--baud") ok = number_arg(value(), 0, 1'000'000, options.baud);
         else if (a == "--fault") {
+            const char* name = value();
             Fault f{};
-            ok = parse_fault(value(), f);
-            if (ok) options.faults.push_back(f);
+            if (!parse_modem_fault(name, modem_options.fault, &modem_options.drop_after_bytes)) {
+                ok = parse_fault(name, f);
+                if (ok) options.faults.push_back(f);
+            }
+        } else if (a == "--modem") use_modem = true;
+        else if (a == "--modem-speed") ok = number_arg(value(), 300, 9600, modem_options.connect_speed);
+        else if (a == "--modem-guard") {
+            int ms = 0;
+            ok = number_arg(value(), 0, 10'000, ms);
+            modem_options.guard_ms = static_cast<uint64_t>(ms);
         } else if (a == "--no-stdin-watch") watch_stdin = false;
         else if (a == "--help" || a == "-h") {
             std::fputs(USAGE, stdout);
@@ -101,6 +115,21 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
 
     PacedFdSink sink(fd, options.baud);
+    if (use_modem) {
+        velda::SystemClock clock;
+        ModemFront front(clock, modem_options, sink);
+        KsuSimulator sim(options, front);
+        front.attach_ksu(sim);
+        // A pseudo-terminal has no carrier line: the PC sees the carrier go
+        // when the simulator lets go of the line.
+        front.modem().on_carrier_lost = [](bool by_fault) {
+            if (!by_fault) return;
+            std::fputs("ksu-sim: carrier dropped\n", stderr);
+            std::_Exit(0);
+        };
+        serve(fd, front, watch_stdin ? STDIN_FILENO : -1);
+        return 0;
+    }
     KsuSimulator sim(options, sink);
     serve(fd, sim, watch_stdin ? STDIN_FILENO : -1, nullptr, options.baud);
     return 0;

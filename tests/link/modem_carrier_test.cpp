@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include "link/carrier_watch.h"
+#include "link/memory_line.h"
+#include "support/test_support.h"
+#include "texts/modem_texts.h"
+
+namespace velda {
+namespace {
+
+TEST(CarrierWatch, LooksEvery79TicksWhileConnectedAndReportsALossOnce) {
+    test::MemoryLine line;
+    LinkState state;
+    state.modem_connected = 1;
+    CarrierWatch watch(line.driver, state);
+    int reports = 0;
+    watch.on_lost = [&] { ++reports; };
+    const uint64_t interval = watch.interval_ms();
+    EXPECT_EQ(interval, 4339u);  // 79 ticks of 54.9 ms
+
+    line.clock.advance(interval);
+    EXPECT_EQ(watch.poll(), 0) << "carrier present";
+    line.far.reset();  // the far end is gone: no carrier
+    line.clock.advance(interval - 1);
+    EXPECT_EQ(watch.poll(), 0) << "not time to look yet";
+    EXPECT_EQ(state.modem_connected, 1);
+    line.clock.advance(1);
+    EXPECT_EQ(watch.poll(), 1);
+    EXPECT_EQ(state.modem_connected, 0);
+    EXPECT_EQ(state.carrier_lost, 1);
+    line.clock.advance(10000);
+    EXPECT_EQ(watch.poll(), 0);
+    EXPECT_EQ(reports, 1);
+}
+
+TEST(CarrierWatch, RunsInTheLinesLongWaits) {
+    test::MemoryLine line;
+    LinkState state;
+    state.modem_connected = 1;
+    CarrierWatch watch(line.driver, state);
+    uint64_t found_at = 0;
+    watch.on_lost = [&] { found_at = line.clock.now_ms(); };
+    line.driver.on_wait = [&] { watch.poll(); };
+    line.far.reset();  // the carrier goes while the program waits for the KSU
+    uint8_t b = 0;
+    EXPECT_EQ(line.driver.receive_byte(b), 0);
+    EXPECT_EQ(state.modem_connected, 0);
+    EXPECT_EQ(state.carrier_lost, 1);
+    EXPECT_GE(found_at, watch.interval_ms());
+    EXPECT_LT(found_at, watch.interval_ms() + 1000) << "found within a second of the check falling due";
+}
+
+TEST(CarrierWatch, NotConnectedNeverLooks) {
+    test::MemoryLine line;
+    LinkState state;
+    CarrierWatch watch(line.driver, state);
+    line.far.reset();
+    line.clock.advance(100000);
+    EXPECT_EQ(watch.poll(), 0);
+    EXPECT_EQ(state.carrier_lost, 0);
+}
+
+TEST(CarrierWatch, ReportShowsOffLineAndTheMessageAndKeepsTheWindow) {
+    test::Rig rig;
+    rig.app.link.modem_connected = 0;
+    rig.con.window(3, 6, 78, 22);
+    rig.con.gotoxy(4, 5);
+    rig.con.text_attribute(0x1F);
+    std::string bottom_meanwhile;
+    rig.clock.on_sleep = [&](uint64_t) { bottom_meanwhile = rig.row(25); };
+    report_carrier_lost(rig.ui);
+    EXPECT_EQ(rig.row(24, 65, 76), "[ OFF LINE ]");
+    EXPECT_NE(bottom_meanwhile.find(text::MODEM_CONNECTION_LOST), std::string::npos);
+    EXPECT_EQ(rig.con.win_left(), 3);
+    EXPECT_EQ(rig.con.win_top(), 6);
+    EXPECT_EQ(rig.con.wherex(), 4);
+    EXPECT_EQ(rig.con.wherey(), 5);
+    EXPECT_EQ(rig.con.text_attribute(), 0x1F);
+}
+
+}  // namespace
+}  // namespace velda
