@@ -16,9 +16,16 @@ void put_text_field(std::string& out, const char* text, int size) {
     out.append(static_cast<size_t>(size) - n, '\0');
 }
 
+// A field without its terminator never runs over; a control character ends
+// it too, so a damaged or foreign file cannot slip a carriage return (and a
+// second modem command) into a number that is dialled.
 void take_text_field(const uint8_t* p, char* text, int size) {
-    std::memcpy(text, p, static_cast<size_t>(size));
-    text[size - 1] = 0;  // a field without its terminator never runs over
+    int n = 0;
+    while (n < size - 1 && p[n] >= 0x20) {
+        text[n] = static_cast<char>(p[n]);
+        ++n;
+    }
+    std::memset(text + n, 0, static_cast<size_t>(size - n));
 }
 
 uint8_t setting(uint8_t marked, uint8_t last) {

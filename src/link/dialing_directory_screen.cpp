@@ -240,8 +240,8 @@ private:
     void erase() {
         BottomLineBuffer saved;
         save_bottom_line(ui_, saved);
-        const std::string question = std::string(text::DIAL_ERASE) + std::to_string(m_.selected) + " ";
-        const Answer a = ask_yes_no(ui_, question);
+        // The entry in question is the highlighted one.
+        const Answer a = ask_yes_no(ui_, text::DIAL_ERASE);
         restore_bottom_line(ui_, saved);
         if (a != Answer::yes) return;
         selected() = DialEntry{};

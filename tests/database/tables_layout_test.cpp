@@ -70,5 +70,25 @@ TEST(TablesLayout, CopiesCompareEqualAndOneChangedByteIsSeen) {
     EXPECT_NE(a, b);
 }
 
+// Before any initialisation the LCR tables hold their start values, which
+// differ from what F2 and initialisation give: 420 where the default has 426.
+TEST(TablesLayout, LcrTablesStartWithTheirProgramStartValues) {
+    const LcrTables l;
+    for (int code = 1; code <= 999; ++code) {
+        const bool want = code == 345 || code == 420 || code == 459 || code == 800 || code == 893 || code == 941;
+        EXPECT_EQ(lcr_lookup_bit(l.lcr_lookup, 0, code), want) << code;
+    }
+    for (int code = 1; code <= 96; ++code) {
+        const bool want = code == 33 || code == 34 || code == 36 || code == 37 || code == 39 || code == 55 ||
+                          code == 66 || code == 77;
+        EXPECT_EQ(lcr_lookup_bit(l.lcr_lookup, LCR_LOOKUP_ZERO_SET, code), want) << code;
+    }
+    for (const auto& code : l.lcr_access_codes) EXPECT_EQ(slot_text(code), "131");
+    EXPECT_EQ(l.lcr_timers, (std::array<int16_t, LCR_TIMER_COUNT>{5, 5, 5}));
+    for (int16_t v : l.lcr_options) EXPECT_EQ(v, 0);
+    for (const auto& group : l.lcr_autho_codes)
+        for (const auto& c : group) EXPECT_TRUE(slot_empty(c));
+}
+
 }  // namespace
 }  // namespace velda

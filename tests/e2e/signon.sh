@@ -37,6 +37,9 @@ refused_password_command() { # yes|no
     wait_for "Manager's New Password :" 5 || true
     keys Escape
   fi
+  # The command over, the last editor screen (TIMERS) comes back: F10 leaves it.
+  wait_for " TIMERS " 5 || true
+  keys F10
 }
 
 header() { od -An -tu1 -N6 "$1" | tr -s ' ' | sed 's/^ //'; }
@@ -61,7 +64,7 @@ keys Enter
 wait_for "select one customer-id"
 keys Right Enter
 wait_for "Configure file load complete ...." 30
-wait_for "F1: Help" 30
+wait_for " TIMERS " 30; keys F10  # the walk starts on TIMERS
 [ -f "$dir/ACME.CFG" ] || fail "no configuration file written"
 check_eq "configuration header" "0 227 1 96 192 35" "$(header "$dir/ACME.CFG")"
 check_eq "record start after the header" "3 36 32 7" "$(od -An -tu1 -j6 -N4 "$dir/ACME.CFG" | tr -s ' ' | sed 's/^ //')"
@@ -79,7 +82,7 @@ screen | grep -qF "not manmager" && fail "the manager password asked the retry q
 expect_cols "stars for the password" "******" 19 38 43
 keys ACME Enter
 keys y
-wait_for "F1: Help" 30
+wait_for " TIMERS " 30; keys F10  # the walk starts on TIMERS
 screen | grep -qF "SPACE_BAR" && fail "the choice screen came although the file exists"
 cmp -s "$dir/ACME.CFG" "$WORK/acme.before" || fail "reading changed the configuration file"
 refused_password_command no
@@ -98,7 +101,7 @@ wait_for "[SPACE_BAR] toggle"
 keys Space Space
 expect_cols "third choice" "COPY" 17 38 41
 keys Enter
-wait_for "F1: Help" 30
+wait_for " TIMERS " 30; keys F10  # the walk starts on TIMERS
 cmp -s "$dir/ACME.CFG" "$dir/BETA.CFG" || fail "COPY did not copy byte for byte"
 refused_password_command yes
 keys M-x
@@ -115,7 +118,7 @@ keys Enter
 wait_for "select one customer-id"
 keys Down Down Down Down Right Enter
 wait_for "Configure file load complete ...." 40
-wait_for "F1: Help" 30
+wait_for " TIMERS " 30; keys F10  # the walk starts on TIMERS
 check_eq "UK configuration header" "0 227 17 96 192 35" "$(header "$dir/UKCO.CFG")"
 keys M-x
 wait_for "VELDA-EXIT=0"

@@ -173,6 +173,7 @@ TEST(DialingDirectoryFile, SettingsAreMaskedAndUnterminatedTextsCut) {
     char* e0 = bytes.data() + 1;
     std::memset(e0 + 1, 'N', 11);   // name without terminator
     std::memset(e0 + 12, '5', 33);  // number without terminator
+    std::memcpy(e0 + DIAL_ENTRY_BYTES + 12, "12\rATH1", 8);  // entry 1's number with a second command
     e0[45] = static_cast<char>(0x01);  // unmarked
     e0[47] = static_cast<char>(0xFF);  // out of range
     write_all(dir.file("MDIAL.PAR"), bytes);
@@ -182,6 +183,7 @@ TEST(DialingDirectoryFile, SettingsAreMaskedAndUnterminatedTextsCut) {
     EXPECT_EQ(std::string(d.entry[0].number), std::string(32, '5'));
     EXPECT_EQ(d.entry[0].type, 1);
     EXPECT_EQ(d.entry[0].parity, 0);
+    EXPECT_STREQ(d.entry[1].number, "12");
 }
 
 TEST(DialingDirectory, EntryLineSettings) {

@@ -1,14 +1,18 @@
 // Transfers against the KSU simulator on a pseudo-terminal.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "database/init_database.h"
 #include "database/record_memory.h"
 #include "database/record_registry.h"
 #include "link/ksu_transfer.h"
 #include "link/link_rig.h"
 #include "link/monitor_link.h"
+#include "support/test_support.h"
 #include "texts/link_texts.h"
 
 namespace velda {
@@ -219,6 +223,66 @@ TEST(VersionChecks, NamesAndDigitInsertNeedLevelTwo) {
         EXPECT_TRUE(link.shown(text::VERSION_NOT_SUPPORTED));
     }
     EXPECT_TRUE(link.ksu.uploaded().empty());
+}
+
+}  // namespace
+}  // namespace velda
+
+namespace velda {
+namespace {
+
+TEST(SimulatorDatabase, AFreshKsuSendsItsDefaultDatabase) {
+    for (int nation : {1, 8, 17}) {
+        PtyLink link(sim_options(nation, "3.0"));
+        ASSERT_TRUE(link.ready());
+        ASSERT_EQ(connect_ksu(link.ctx), IDENT_ACCEPTED);
+        CustomerDatabase expected;
+        init_database(expected, link.config);
+        expected = carried(expected, link.config);
+        ASSERT_EQ(download_item(link.ctx, DOWNLOAD_ALL_DATABASE), 1) << link.all_messages();
+        EXPECT_TRUE(link.db == expected) << nation << ": " << differing_tables(link.db, expected);
+    }
+}
+
+TEST(SimulatorDatabase, ConfigurationRecordDecodesIntoTheKsuDefaults) {
+    for (int nation : {1, 17}) {
+        PtyLink link(sim_options(nation, "2.0Ia"));
+        ASSERT_TRUE(link.ready());
+        ASSERT_EQ(connect_ksu(link.ctx), IDENT_ACCEPTED);
+        ASSERT_EQ(send_configuration_request(link.ctx), LINK_ACK);
+        link.config.ksu_defaults.timers.fill(0);
+        link.config.ksu_defaults.lcr_timers.fill(0);
+        RecordContext rc(link.db, link.config);
+        EXPECT_LT(receive_ksu_records(link.ctx, rc), 7);
+        EXPECT_EQ(link.ctx.driver.send_end_packet(), LINK_ACK);
+        KsuDefaults expected;
+        // "None" travels as 0xFF and comes back as 255 in these two fields.
+        expected.station_attributes1[13] = expected.station_attributes1[18] = 255;
+        if (nation == 17) expected.station_attributes1[38] = expected.station_attributes1[39] = 1;
+        else expected.lcr_timers.fill(0);  // lines 7 and 8 come for the United Kingdom only
+        EXPECT_TRUE(link.config.ksu_defaults == expected) << nation;
+    }
+}
+
+TEST(SimulatorStore, KeepsOneFilePerUploadedRecordType) {
+    test::TempDir dir;
+    sim::SimOptions o = sim_options();
+    o.store_dir = dir.path();
+    PtyLink link(o);
+    ASSERT_TRUE(link.ready());
+    ASSERT_EQ(upload_item(link.ctx, 17), 1);  // EXCEPTION TABLE: ".", "/", "0", "1"
+    for (const char* name : {"record_2e.bin", "record_2f.bin", "record_30.bin", "record_31.bin"}) {
+        std::FILE* f = std::fopen(dir.file(name).c_str(), "rb");
+        ASSERT_NE(f, nullptr) << name;
+        char buf[512];
+        const size_t n = std::fread(buf, 1, sizeof buf, f);
+        std::fclose(f);
+        const uint8_t type = static_cast<uint8_t>(std::strtol(name + 7, nullptr, 16));
+        EXPECT_EQ(std::string(buf, n), link.ksu.uploaded().at(type)) << name;
+    }
+    std::FILE* other = std::fopen(dir.file("record_20.bin").c_str(), "rb");
+    EXPECT_EQ(other, nullptr);
+    if (other) std::fclose(other);
 }
 
 }  // namespace

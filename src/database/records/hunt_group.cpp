@@ -31,8 +31,6 @@ constexpr TypeLayout CIRCULAR{8, {{{F::decimal3, 0}, {F::decimal3, 1}, {F::decim
                                    {F::destination, 4}, {F::zero_none, 6}, {F::marked, 7}, {F::marked, 8}}}};
 constexpr TypeLayout TERMINAL{6, {{{F::decimal3, 0}, {F::decimal3, 1}, {F::decimal3, 2}, {F::decimal3, 3},
                                    {F::destination, 4}, {F::zero_none, 6}}}};
-constexpr TypeLayout VOICE_MAIL{8, {{{F::decimal3, 0}, {F::decimal3, 1}, {F::decimal3, 2}, {F::decimal3, 3},
-                                     {F::destination, 4}, {F::zero_none, 6}, {F::marked, 7}, {F::marked, 8}}}};
 constexpr TypeLayout RING_GROUP{3, {{{F::decimal3, 0}, {F::destination, 1}, {F::marked, 3}}}};
 constexpr TypeLayout AUTO_PICKUP{1, {{{F::marked, 0}}}};
 constexpr TypeLayout UCD{14, {{{F::decimal3, 0}, {F::decimal3, 1}, {F::decimal3, 2}, {F::decimal3, 3},
@@ -43,9 +41,9 @@ constexpr TypeLayout NOTHING{0, {}};
 
 const TypeLayout& layout_of(int type) {
     switch (type) {
-    case 1: case 6: return CIRCULAR;
+    // Voice mail sends what Circular sends (its A7 and A8 are 0xFF for -1, as any marked byte).
+    case 1: case 6: case 4: case 9: return CIRCULAR;
     case 2: case 7: return TERMINAL;
-    case 4: case 9: return VOICE_MAIL;
     case 5: case 10: return RING_GROUP;
     case 12: return AUTO_PICKUP;
     case 3: case 8: return UCD;

@@ -92,7 +92,9 @@ KsuSimulator::KsuSimulator(SimOptions options, ByteSink& out)
     : KsuSimulator(options, out, make_default_database(options)) {}
 
 KsuSimulator::KsuSimulator(SimOptions options, ByteSink& out, std::unique_ptr<SimDatabase> db)
-    : options_(std::move(options)), out_(out), db_(std::move(db)), fired_(options_.faults.size(), false) {}
+    : options_(std::move(options)), out_(out), db_(std::move(db)), fired_(options_.faults.size(), false) {
+    memory_ = db_->memory_image();
+}
 
 KsuSimulator::~KsuSimulator() = default;
 

@@ -69,6 +69,8 @@ public:
     virtual std::string configuration_record() = 0;
     // A complete uploaded stream (up to STREAM_END) to take in.
     virtual void take_upload(const std::string& stream) = 0;
+    // What the memory monitor shows at start: the tables at their addresses.
+    virtual std::map<uint32_t, uint8_t> memory_image() { return {}; }
 };
 
 // One record of a stream: class, type and its bytes from RECORD_START to RECORD_END.

@@ -3,10 +3,12 @@
 // KSU keeps its programming.
 #include <cstring>
 
+#include "database/init_database.h"
 #include "database/record_memory.h"
 #include "database/record_registry.h"
 #include "database/version.h"
 #include "ksu_sim.h"
+#include "link/monitor_link.h"
 #include "link/transfer_items.h"
 
 namespace velda::sim {
@@ -28,6 +30,7 @@ public:
         config_.ksu_version_level = ksu_version_level(o.version);
         config_.co_line_count = o.co_lines;
         config_.station_count = o.stations;
+        init_database(db_, config_);
     }
 
     std::string records_for(uint8_t code) override {
@@ -103,6 +106,24 @@ public:
     void take_upload(const std::string& stream) override {
         RecordContext ctx(db_, config_);
         decode_record_bytes(reinterpret_cast<const uint8_t*>(stream.data()), static_cast<int>(stream.size()), ctx);
+    }
+
+    std::map<uint32_t, uint8_t> memory_image() override {
+        std::map<uint32_t, uint8_t> m;
+        const std::string& v = config_.ksu_version_text;
+        uint8_t did[ISDN_DID_BYTES];
+        pack_isdn_did(db_.monitor.isdn_did_numbers, did);
+        for (int i = 0; i < ISDN_DID_BYTES; ++i) m[monitor_address(MONITOR_ISDN_DID, v) + static_cast<uint32_t>(i)] = did[i];
+        m[monitor_address(MONITOR_ACD_PRINT, v)] = static_cast<uint8_t>(db_.monitor.acd_print_interval);
+        for (int port = 0; port < ISDN_STATION_PORTS; ++port) {
+            const auto& f = db_.monitor.isdn_options[static_cast<size_t>(port)];
+            m[monitor_address(MONITOR_ISDN_STATION, v, port)] = isdn_station_byte(f[0], f[1]);
+        }
+        for (int s = 0; s < SLOT_COUNT; ++s)
+            for (int k = 0; k < SLOT_VALUES; ++k)
+                m[SLOT_ASSIGNMENT_ADDRESS + static_cast<uint32_t>(s * SLOT_VALUES + k)] =
+                    db_.slot_assignment.slots[static_cast<size_t>(s)][static_cast<size_t>(k)];
+        return m;
     }
 
 private:

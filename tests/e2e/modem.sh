@@ -1,0 +1,118 @@
+#!/usr/bin/env bash
+# The KSU behind the simulator's Hayes modem: a new customer signed on through
+# MODEM (setup, directory, dial, CONNECT, nation screen, configuration read),
+# an ALL DATABASE upload through the modem, F9 hang-up on the menu bar, and a
+# carrier drop in the middle of a transfer.
+source "$(dirname "$0")/lib.bash"
+
+dir="$WORK/site"; mkdir -p "$dir"
+make_help_file "$dir"
+cp "$SRC/config/velda.toml" "$dir/velda.toml"
+SCALE=0.2
+# The modem's escape guard time in real time: the program's second, scaled.
+GUARD=150
+
+start_sim() { # extra simulator flags...
+  [ -n "${SIM_PID:-}" ] && kill "$SIM_PID" 2>/dev/null && wait "$SIM_PID" 2>/dev/null || true
+  # Removed first: the check below must not read the previous simulator's path.
+  rm -f "$WORK/sim.out"
+  "$BIN/ksu-sim" --pty --no-stdin-watch --modem --modem-guard "$GUARD" "$@" > "$WORK/sim.out" 2> "$WORK/sim.err" &
+  SIM_PID=$!
+  local i=0
+  while [ ! -s "$WORK/sim.out" ] && [ $i -lt 50 ]; do sleep 0.1; i=$((i + 1)); done
+  PTY=$(head -1 "$WORK/sim.out")
+}
+
+run() {
+  tmux kill-session -t "$SESSION" 2>/dev/null || true
+  start_velda "$dir" VELDA_TIME_SCALE=$SCALE VELDA_COM1="$PTY"
+  wait_for "Manager's Password :"
+}
+
+# From an editor screen: the menu bar, RIGHTS titles on to LOAD, To KSU,
+# ALL DATABASE, confirmed.
+upload_all() { # rights
+  keys Escape; sleep 0.3
+  for _ in $(seq "$1"); do keys Right; done
+  keys Enter
+  wait_for " To KSU "
+  keys Enter
+  wait_for "Right? (Y/N)"
+  keys y
+}
+
+start_sim --nation 1 --version 2.0I
+
+# 1. A new customer through MODEM: the setup starts empty, F3 initialises the
+#    modem and opens the directory, M dials, CONNECT 9600, then the nation
+#    screen and the configuration read over the modem line.
+run
+keys MANAGE Enter
+keys MODEMCO Enter
+wait_for "Create new customer file"
+keys y
+wait_for "[SPACE_BAR] toggle"
+keys Space
+expect_cols "second choice" "MODEM" 17 38 42
+keys Enter
+wait_for "KAMBRIX MODEM SETUP OPTION"
+expect_cols "command A starts empty" "                                    " 7 40 75
+keys F3
+wait_for "DIALING DIRECTORY : KAMBRIX"
+keys m
+wait_for "NUMBER TO DIAL :"
+keys 5551234 Enter
+wait_for "select one customer-id" 20
+keys Right Enter
+wait_for "Configure file load complete ...." 60
+wait_for "F1: Help" 30
+expect_cols "on line after the dial" "[ ON  LINE ]" 24 65 76
+[ -f "$dir/MODEMCO.CFG" ] || fail "no configuration file written through the modem"
+
+# 2. ALL DATABASE through the modem (the menu bar starts on ALL).
+upload_all 7
+wait_for "upload complete" 120
+keys Escape
+wait_for "F1: Help" 10
+expect_cols "still on line" "[ ON  LINE ]" 24 65 76
+
+# 3. F9 on the menu bar hangs the modem up.
+keys Escape; sleep 0.3
+keys F9
+wait_for "DO YOU WANT TO HANG UP MODEM?(Y/N)"
+keys y
+wait_for "SUCCESS IN HANG UP" 10
+expect_cols "off line after F9" "[ OFF LINE ]" 24 65 76
+keys F9
+wait_for "The modem line is not connected." 5
+keys M-x
+wait_for "VELDA-EXIT=0" 20
+
+# 4. The carrier drops in the middle of an upload: the link's error, OFF LINE,
+#    and the program goes on. CONFIG -> MODEM DIALING dials this time.
+start_sim --nation 1 --version 2.0I --fault carrier-drop@3000
+run
+keys MANAGE Enter
+keys MODEMCO Enter
+wait_for "Create new customer file"
+keys y
+wait_for "F1: Help" 30
+keys Escape; sleep 0.3
+for _ in 1 2 3 4 5 6 7 8; do keys Right; done
+keys Down Down Down Down Enter
+wait_for "DIALING DIRECTORY : KAMBRIX"
+keys m
+keys 5551234 Enter
+wait_for "[ ON  LINE ]" 10
+upload_all 10  # from CONFIG round to LOAD
+wait_for "Modem connection lost" 60
+wait_for "rcv msg NAK or TIMEOUT" 60
+wait_for "[ OFF LINE ]" 10
+grep -qF "carrier dropped" "$WORK/sim.err" || fail "the simulator did not drop the carrier"
+# Still working: the menu bar answers.
+keys Escape; sleep 0.5
+keys Left
+wait_for " CONFIG " 5
+keys M-x
+wait_for "VELDA-EXIT=0" 20
+finish
