@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "link/ksu_transfer.h"
 #include "link/link_rig.h"
 #include "link/monitor_link.h"
 #include "texts/link_texts.h"
@@ -173,6 +174,43 @@ TEST(ReceivePacket, GarbageThatNeverMakesAPacketEndsInTime) {
     uint8_t block[PACKET_PAYLOAD];
     EXPECT_EQ(rig.driver.receive_packet(block), LINK_NO_ANSWER);
     EXPECT_LE(rig.clock.now_ms(), RECEIVE_HEADER_LIMIT_MS + 1'000);
+}
+
+}  // namespace
+}  // namespace velda
+
+namespace velda {
+namespace {
+
+TEST(HostileLine, TransfersOverEndlessNoiseFailWithAMessageInTime) {
+    std::string random;
+    uint32_t x = 12345;
+    for (int i = 0; i < 4096; ++i) {
+        x = x * 1103515245u + 12345u;
+        random.push_back(static_cast<char>(x >> 24));
+    }
+    struct Case {
+        const char* name;
+        std::string pattern;
+    } cases[] = {
+        {"random bytes", random},
+        {"SOH storm", std::string(64, '\x01')},
+        {"EOT storm", std::string(64, '\x04')},
+        {"prompt then noise", "\r\nVersion 2.0Ia\r\nPASSWORD: \x01!" + random},
+    };
+    for (const auto& c : cases) {
+        for (bool upload : {true, false}) {
+            test::LinkRig<FakeClock> rig;
+            rig.driver.attach(std::make_unique<ChattyPort>(rig.clock, c.pattern));
+            const CustomerDatabase before = rig.db;
+            const int r = upload ? upload_item(rig.ctx, 0) : download_item(rig.ctx, 0);
+            EXPECT_EQ(r, 0) << c.name << upload;
+            EXPECT_FALSE(rig.messages.empty()) << c.name << upload;
+            EXPECT_TRUE(rig.db == before) << c.name << upload;
+            // Each packet or login step gives up within its bound.
+            EXPECT_LE(rig.clock.now_ms(), 10u * 60'000) << c.name << upload;
+        }
+    }
 }
 
 }  // namespace

@@ -287,3 +287,33 @@ TEST(SimulatorStore, KeepsOneFilePerUploadedRecordType) {
 
 }  // namespace
 }  // namespace velda
+
+namespace velda {
+namespace {
+
+TEST(EveryItem, UploadsAndDownloadsCompleteForTheirNation) {
+    for (int nation : {8, 17}) {
+        PtyLink link(sim_options(nation, "3.1"));
+        ASSERT_TRUE(link.ready());
+        link.changes.co_line_changed[0] = 1;
+        link.changes.station_attrs_changed[0] = 1;
+        for (int item = 0; item < text::UPLOAD_ITEM_COUNT; ++item) {
+            const int needs = upload_item_nation(item);
+            if (needs >= 0 && needs != nation) continue;
+            EXPECT_EQ(upload_item(link.ctx, item), 1) << nation << " upload " << item << link.all_messages();
+        }
+        for (int item = 0; item < text::DOWNLOAD_ITEM_COUNT; ++item) {
+            const int needs = download_item_nation(item);
+            if (needs >= 0 && needs != nation) continue;
+            link.changes = ChangeTracker{};
+            link.messages.clear();
+            EXPECT_EQ(download_item(link.ctx, item), 1) << nation << " download " << item << link.all_messages();
+            EXPECT_TRUE(link.shown(text::DOWNLOAD_COMPLETE)) << item;
+            // Items of the record stream mark what they brought; the monitor items do not.
+            EXPECT_EQ(link.changes.any_modified(), item < 39) << item;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace velda
