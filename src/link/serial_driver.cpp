@@ -63,6 +63,7 @@ void SerialDriver::pump() {
 uint64_t SerialDriver::ms_to_next_second() { return 1000 - clock_.now_ms() % 1000; }
 
 void SerialDriver::wait_for_input(uint64_t ms) {
+    if (on_wait) on_wait();
     const uint64_t start = clock_.now_ms();
     if (ring_.count == 0 && port_) {
         port_->wait_readable(static_cast<int>(clock_.real_ms(ms)));

@@ -16,6 +16,7 @@
 // it; the ring takes from the line only what fits, so nothing is lost while
 // the program is busy. Every wait goes through the Clock: fake time in tests.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -89,6 +90,8 @@ public:
     bool carrier();
 
     void wait_for_input(uint64_t ms);
+    // Runs at the start of every wait for input (the modem's carrier watch).
+    std::function<void()> on_wait;
     // Milliseconds of clock time until the DOS seconds value next changes.
     uint64_t ms_to_next_second();
 

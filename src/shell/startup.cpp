@@ -118,6 +118,7 @@ int run_velda() {
     CarrierWatch carrier_watch(app.serial, app.link);
     carrier_watch.on_lost = [&ui] { report_carrier_lost(ui); };
     install_carrier_watch(carrier_watch, ui);
+    app.serial.on_wait = [&carrier_watch] { carrier_watch.poll(); };
     clock.set_before_wait([&] {
         carrier_watch.poll();
         screen.render(console);

@@ -33,6 +33,23 @@ TEST(CarrierWatch, LooksEvery79TicksWhileConnectedAndReportsALossOnce) {
     EXPECT_EQ(reports, 1);
 }
 
+TEST(CarrierWatch, RunsInTheLinesLongWaits) {
+    test::MemoryLine line;
+    LinkState state;
+    state.modem_connected = 1;
+    CarrierWatch watch(line.driver, state);
+    uint64_t found_at = 0;
+    watch.on_lost = [&] { found_at = line.clock.now_ms(); };
+    line.driver.on_wait = [&] { watch.poll(); };
+    line.far.reset();  // the carrier goes while the program waits for the KSU
+    uint8_t b = 0;
+    EXPECT_EQ(line.driver.receive_byte(b), 0);
+    EXPECT_EQ(state.modem_connected, 0);
+    EXPECT_EQ(state.carrier_lost, 1);
+    EXPECT_GE(found_at, watch.interval_ms());
+    EXPECT_LT(found_at, watch.interval_ms() + 1000) << "found within a second of the check falling due";
+}
+
 TEST(CarrierWatch, NotConnectedNeverLooks) {
     test::MemoryLine line;
     LinkState state;
