@@ -242,6 +242,34 @@ TEST(SimpleRecords, EveryOtherTypeWorkedOutByHand) {
     }
 }
 
+// Slot values come raw from the KSU's memory monitor; one whose digit byte
+// would be a mark (0xD4 + 0x30 is STREAM_END) must not cut the file short.
+TEST(SimpleRecords, SlotValueWithoutADigitFormTravelsAsNotAssigned) {
+    CustomerDatabase db;
+    SystemConfig cfg;
+    cfg.ksu_version_level = 3;
+    db.slot_assignment.slots[0] = {0xD4, 0xD0};
+    db.slot_assignment.slots[1] = {0xD5, 0xD7};
+    db.slot_assignment.slots[2] = {2, 0xD3};  // 0x03 inside a line is harmless
+    EXPECT_EQ(record_bytes(db, cfg, '\''),
+              framed('\'', {cat({0xFF, 0xFF, 0xFF, 0xFF, '2', 0x03}, repeat(0xFF, 30))}));
+
+    db.acnr.cadences[0] = 77;
+    MemoryBlockSink sink;
+    RecordWriter w;
+    w.begin_records(sink);
+    RecordContext wctx(db, cfg);
+    write_all_records(w, wctx);
+    w.end_stream();
+    CustomerDatabase back;
+    RecordContext rctx(back, cfg);
+    MemoryBlockSource src(sink.bytes);
+    EXPECT_EQ(read_records(src, rctx), READ_STREAM_END);
+    EXPECT_EQ(back.acnr.cadences[0], 77) << "the records after the slots arrive";
+    EXPECT_EQ(back.slot_assignment.slots[0][0], 255);
+    EXPECT_EQ(back.slot_assignment.slots[2][1], 0xD3);
+}
+
 TEST(SimpleRecords, ListTablesSendStoredEntriesOnly) {
     CustomerDatabase db;
     SystemConfig cfg;
