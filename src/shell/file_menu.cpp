@@ -40,7 +40,11 @@ int write_customer_file(App& app) {
     if (confirmed(ui, text::CONFIRM_OVERWRITE)) {
         show_status_text(ui, text::WRITING_CUSTOMER_FILE, 3, 1, 0, 0);
         RecordContext ctx = record_context(app);
+        // The SMDR record counts as written only once the file holding it is in place.
+        int smdr_written = 0;
+        ctx.smdr_record_written = &smdr_written;
         if (store_customer_file(files_of(app), ctx) == CUSTOMER_FILE_OK) {
+            if (smdr_written) app.link.smdr_record_written = 1;
             show_status_text(ui, text::WRITE_COMPLETE, 3, 1, 3000, 0);
             app.changes.database_saved = 1;
         } else {

@@ -103,6 +103,173 @@ TEST(SimpleRecords, BytesWorkedOutByHand) {
     EXPECT_EQ(record_bytes(db, cfg, ':'), framed(':', {str("050100025025012012070000")}));
 }
 
+// The rest of the plain types, one table entry each: what the database holds
+// and the record it must give.
+struct RecordCase {
+    const char* name;
+    uint8_t type;
+    int nation, level;
+    void (*setup)(CustomerDatabase&);
+    std::vector<Bytes> lines;
+};
+
+std::vector<Bytes> lines_of(int n, const Bytes& line) { return std::vector<Bytes>(static_cast<size_t>(n), line); }
+std::vector<Bytes> with_first(std::vector<Bytes> lines, std::initializer_list<Bytes> first) {
+    size_t i = 0;
+    for (const Bytes& b : first) lines[i++] = b;
+    return lines;
+}
+Bytes digits_of(std::initializer_list<int> values, int w) {
+    Bytes out;
+    for (int v : values) {
+        std::string d = std::to_string(v);
+        out = cat(out, str(std::string(static_cast<size_t>(w) - d.size(), '0') + d));
+    }
+    return out;
+}
+
+void timers_by_row(CustomerDatabase& db) {
+    for (int i = 0; i < TIMER_COUNT; ++i) db.timer_options.timers[static_cast<size_t>(i)] = static_cast<int16_t>(i * 21);
+}
+Bytes timer_line(int count) {
+    Bytes out;
+    for (int i = 0; i < count; ++i) {
+        const int v = i * 21;
+        out.push_back(static_cast<uint8_t>('0' + v / 100));
+        out.push_back(static_cast<uint8_t>('0' + v / 10 % 10));
+        out.push_back(static_cast<uint8_t>('0' + v % 10));
+    }
+    return out;
+}
+void options_by_row(CustomerDatabase& db) {
+    for (int i = 0; i < FEATURE_OPTION_COUNT; ++i)
+        db.timer_options.feature_options[static_cast<size_t>(i)] = static_cast<int16_t>(i % 9);
+}
+Bytes option_line(int count) {
+    Bytes out;
+    for (int i = 0; i < count; ++i) out.push_back(static_cast<uint8_t>(0x80 + i % 9));
+    return out;
+}
+
+const RecordCase RECORD_CASES[] = {
+    {"timers at level 0: 41 of width 3", ' ', 1, 0, timers_by_row, {timer_line(41)}},
+    {"timers from level 1: 43", ' ', 1, 1, timers_by_row, {timer_line(43)}},
+    {"feature options at level 1: 27 marked", '!', 1, 1, options_by_row, {option_line(27)}},
+    {"feature options from level 2: 30", '!', 1, 2, options_by_row, {option_line(30)}},
+    {"canned toll table 2", '3', 1, 2,
+     [](CustomerDatabase& db) {
+         set_slot_text(db.toll.canned_toll_codes[1][0], "1900");
+         set_slot_text(db.toll.canned_toll_codes[1][1], "*#d");
+     },
+     {str("1900"), str("*#d")}},
+    {"tie routing: 30 lines of 6 offset bytes", '5', 1, 2,
+     [](CustomerDatabase& db) { db.dialing.tie_routes[0] = {0, 5, 95, -1, -1, -1}; },
+     with_first(lines_of(30, repeat(0xFF, 6)), {{0x20, 0x25, 0x7F, 0xFF, 0xFF, 0xFF}})},
+    {"directory dial: 192 lines, upper case", '6', 1, 2,
+     [](CustomerDatabase& db) {
+         set_slot_text(db.dialing.directory_names[0], "ab.c");
+         set_slot_text(db.dialing.directory_names[2], "Zed");
+     },
+     with_first(lines_of(192, {}), {str("AB.C"), {}, str("ZED")})},
+    {"VM suffix table: at most 8 entries", '9', 1, 2,
+     [](CustomerDatabase& db) {
+         for (auto& e : db.dialing.vm_dial_strings[1]) set_slot_text(e, "p#1");
+     },
+     lines_of(8, str("p#1"))},
+    {"station speed settings", '<', 1, 2, [](CustomerDatabase&) {}, {str("000999")}},
+    {"LCR options: 10 marked bytes", '?', 17, 2,
+     [](CustomerDatabase& db) { db.lcr.lcr_options = {1, 0, 0, 0, 0, 0, 1, 0, 0, 1}; },
+     {{0x81, 0x80, 0x80, 0x80, 0x80, 0x80, 0x81, 0x80, 0x80, 0x81}}},
+    {"ARS table 2: 40 lines", 'B', 17, 2,
+     [](CustomerDatabase& db) {
+         set_slot_text(db.lcr.ars_tables[1][0], "12");
+         set_slot_text(db.lcr.ars_tables[1][39], "9999");
+     },
+     [] {
+         auto l = lines_of(40, {});
+         l[0] = str("12");
+         l[39] = str("9999");
+         return l;
+     }()},
+    {"AC15 table 1: 5 lines of up to 16", 'C', 17, 2,
+     [](CustomerDatabase& db) { set_slot_text(db.lcr.ac15_tables[0][1], "1234567890123456"); },
+     with_first(lines_of(5, {}), {{}, str("1234567890123456")})},
+    {"AC15 alternative table 2", 'F', 17, 2,
+     [](CustomerDatabase& db) { set_slot_text(db.lcr.ac15_alt_tables[1][4], "12345"); },
+     [] {
+         auto l = lines_of(5, {});
+         l[4] = str("12345");
+         return l;
+     }()},
+    {"new MCL standard table: 60 lines", 'G', 17, 2,
+     [](CustomerDatabase& db) { set_slot_text(db.lcr.mcl_std_table[0], "0171"); },
+     with_first(lines_of(60, {}), {str("0171")})},
+    {"LCR timers: 3 of width 3", 'I', 17, 2, [](CustomerDatabase& db) { db.lcr.lcr_timers = {5, 15, 1}; },
+     {digits_of({5, 15, 1}, 3)}},
+    {"LCR access codes: 3 lines", 'J', 17, 2,
+     [](CustomerDatabase& db) { set_slot_text(db.lcr.lcr_access_codes[2], "9"); },
+     {str("131"), str("131"), str("9")}},
+    {"LCR authorization codes: MCL, ROUTE 3, ROUTE 4, ten each", 'K', 17, 2,
+     [](CustomerDatabase& db) {
+         set_slot_text(db.lcr.lcr_autho_codes[0][0], "0123456789");
+         set_slot_text(db.lcr.lcr_autho_codes[1][0], "31");
+         set_slot_text(db.lcr.lcr_autho_codes[2][9], "7");
+     },
+     [] {
+         auto l = lines_of(30, {});
+         l[0] = str("0123456789");
+         l[10] = str("31");
+         l[29] = str("7");
+         return l;
+     }()},
+    {"CO line names: 10 lines, upper case", 0x60, 1, 2,
+     [](CustomerDatabase& db) { set_slot_text(db.dialing.co_line_names[9], "sales.2"); },
+     [] {
+         auto l = lines_of(10, {});
+         l[9] = str("SALES.2");
+         return l;
+     }()},
+};
+
+TEST(SimpleRecords, EveryOtherTypeWorkedOutByHand) {
+    for (const RecordCase& c : RECORD_CASES) {
+        CustomerDatabase db;
+        SystemConfig cfg;
+        cfg.nation_code = c.nation;
+        cfg.ksu_version_level = c.level;
+        c.setup(db);
+        EXPECT_EQ(record_bytes(db, cfg, c.type), framed(c.type, c.lines)) << c.name;
+    }
+}
+
+// Slot values come raw from the KSU's memory monitor; one whose digit byte
+// would be a mark (0xD4 + 0x30 is STREAM_END) must not cut the file short.
+TEST(SimpleRecords, SlotValueWithoutADigitFormTravelsAsNotAssigned) {
+    CustomerDatabase db;
+    SystemConfig cfg;
+    cfg.ksu_version_level = 3;
+    db.slot_assignment.slots[0] = {0xD4, 0xD0};
+    db.slot_assignment.slots[1] = {0xD5, 0xD7};
+    db.slot_assignment.slots[2] = {2, 0xD3};  // 0x03 inside a line is harmless
+    EXPECT_EQ(record_bytes(db, cfg, '\''),
+              framed('\'', {cat({0xFF, 0xFF, 0xFF, 0xFF, '2', 0x03}, repeat(0xFF, 30))}));
+
+    db.acnr.cadences[0] = 77;
+    MemoryBlockSink sink;
+    RecordWriter w;
+    w.begin_records(sink);
+    RecordContext wctx(db, cfg);
+    write_all_records(w, wctx);
+    w.end_stream();
+    CustomerDatabase back;
+    RecordContext rctx(back, cfg);
+    MemoryBlockSource src(sink.bytes);
+    EXPECT_EQ(read_records(src, rctx), READ_STREAM_END);
+    EXPECT_EQ(back.acnr.cadences[0], 77) << "the records after the slots arrive";
+    EXPECT_EQ(back.slot_assignment.slots[0][0], 255);
+    EXPECT_EQ(back.slot_assignment.slots[2][1], 0xD3);
+}
+
 TEST(SimpleRecords, ListTablesSendStoredEntriesOnly) {
     CustomerDatabase db;
     SystemConfig cfg;

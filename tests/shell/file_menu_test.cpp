@@ -48,6 +48,7 @@ TEST(FileMenu, WriteAsksFirstAndOnlyYesWrites) {
         EXPECT_EQ(write_file_handler(f.r.app), 1);
         EXPECT_FALSE(fs::exists("ACME.CST")) << keys;
         EXPECT_EQ(f.r.changes.database_saved, 0);
+        EXPECT_EQ(f.r.app.link.smdr_record_written, 0);
     }
     FileRig f;
     f.r.keys.ext(0x3B);
@@ -66,6 +67,7 @@ TEST(FileMenu, WriteShowsCompleteAndMarksTheDatabaseSaved) {
     EXPECT_TRUE(fs::exists("ACME.EXT"));
     EXPECT_TRUE(f.saw(text::WRITE_COMPLETE));
     EXPECT_EQ(f.r.changes.database_saved, 1);
+    EXPECT_EQ(f.r.app.link.smdr_record_written, 1) << "the file holds the SMDR record";
     EXPECT_EQ(f.r.row(25), before) << "the bottom line comes back";
 }
 
@@ -77,6 +79,7 @@ TEST(FileMenu, FailedWriteIsAnErrorNotWriteComplete) {
     EXPECT_TRUE(f.saw(text::CUSTOMER_FILE_NOT_WRITTEN));
     EXPECT_FALSE(f.saw(text::WRITE_COMPLETE));
     EXPECT_EQ(f.r.changes.database_saved, 0);
+    EXPECT_EQ(f.r.app.link.smdr_record_written, 0) << "no file took the SMDR record";
 }
 
 TEST(FileMenu, ReadMarksEveryTableChanged) {

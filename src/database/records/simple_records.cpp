@@ -2,10 +2,15 @@
 
 #include <algorithm>
 
+#include "database/records/line_guard.h"
+
 namespace velda {
 namespace {
 
 // --- shared shapes ------------------------------------------------------
+// Every line goes out guarded: a value that reached a table from outside the
+// editors (the slot assignment comes raw from the KSU's memory monitor) and
+// has no byte form of its own travels as 0xFF, never as a mark.
 
 template <size_t N>
 void read_slot(LineReader& r, TextSlot<N>& slot) {
@@ -22,7 +27,7 @@ void write_all_text_lines(RecordWriter& w, uint8_t type, const std::array<TextSl
     for (const auto& slot : list) {
         b.clear();
         b.text(slot_text(slot), upper);
-        w.put_line(b);
+        put_guarded_line(w, b);
     }
     w.end_record();
 }
@@ -40,7 +45,7 @@ void write_stored_text_lines(RecordWriter& w, uint8_t type, const std::array<Tex
     for (int i = 0; i <= last; ++i) {
         b.clear();
         b.text(slot_text(list[static_cast<size_t>(i)]));
-        w.put_line(b);
+        put_guarded_line(w, b);
     }
     w.end_record();
 }
@@ -66,7 +71,7 @@ void write_timers(RecordWriter& w, const RecordContext& ctx, int) {
     const auto& t = ctx.db.timer_options.timers;
     for (int i = 0; i < timers_sent(ctx.config); ++i) b.decimal(t[static_cast<size_t>(i)], 3);
     w.begin_record(' ');
-    w.put_line(b);
+    put_guarded_line(w, b);
     w.end_record();
 }
 
@@ -85,7 +90,7 @@ void write_options(RecordWriter& w, const RecordContext& ctx, int) {
     const auto& o = ctx.db.timer_options.feature_options;
     for (int i = 0; i < options_sent(ctx.config); ++i) b.marked(o[static_cast<size_t>(i)]);
     w.begin_record('!');
-    w.put_line(b);
+    put_guarded_line(w, b);
     w.end_record();
 }
 
@@ -105,7 +110,7 @@ void write_exec_secretary(RecordWriter& w, const RecordContext& ctx, int) {
     LineBuilder b;
     for (const auto& p : ctx.db.exec_secretary.pairs) b.offset_or_none(p.executive).offset_or_none(p.secretary);
     w.begin_record('"');
-    w.put_line(b);
+    put_guarded_line(w, b);
     w.end_record();
 }
 
@@ -126,7 +131,7 @@ void write_auth_codes(RecordWriter& w, const RecordContext& ctx, int) {
             b.padded_text(slot_text(code), 6);
     }
     w.begin_record('%');
-    w.put_line(b);
+    put_guarded_line(w, b);
     w.end_record();
 }
 
@@ -152,7 +157,7 @@ void write_slots(RecordWriter& w, const RecordContext& ctx, int) {
     for (const auto& slot : ctx.db.slot_assignment.slots)
         for (uint8_t v : slot) b.digit_or_none(v);
     w.begin_record('\'');
-    w.put_line(b);
+    put_guarded_line(w, b);
     w.end_record();
 }
 
@@ -177,7 +182,7 @@ void write_modem(RecordWriter& w, const RecordContext& ctx, int) {
     else
         b.marked(m.port - 1);
     w.begin_record('(');
-    w.put_line(b);
+    put_guarded_line(w, b);
     w.end_record();
 }
 
@@ -203,7 +208,7 @@ void write_contacts(RecordWriter& w, const RecordContext& ctx, int) {
         if (c.contact_type == 0) b.offset_or_none(c.contact_port);
     }
     w.begin_record(')');
-    w.put_line(b);
+    put_guarded_line(w, b);
     w.end_record();
 }
 
@@ -251,7 +256,7 @@ void write_tie_routes(RecordWriter& w, const RecordContext& ctx, int) {
     for (const auto& route : ctx.db.dialing.tie_routes) {
         b.clear();
         for (int16_t v : route) b.offset_or_none(v);
-        w.put_line(b);
+        put_guarded_line(w, b);
     }
     w.end_record();
 }
@@ -283,7 +288,7 @@ void write_speed_zones(RecordWriter& w, const RecordContext& ctx, int) {
         b.marked(z[2]).offset_or_none(z[3]).offset_or_none(z[4]);
     }
     w.begin_record('7');
-    w.put_line(b);
+    put_guarded_line(w, b);
     w.end_record();
 }
 
@@ -327,7 +332,7 @@ void write_decimals(RecordWriter& w, uint8_t type, const std::array<int16_t, M>&
     LineBuilder b;
     for (int16_t v : values) b.decimal(v, 3);
     w.begin_record(type);
-    w.put_line(b);
+    put_guarded_line(w, b);
     w.end_record();
 }
 
@@ -355,7 +360,7 @@ void write_lcr_options(RecordWriter& w, const RecordContext& ctx, int) {
     LineBuilder b;
     for (int16_t v : ctx.db.lcr.lcr_options) b.marked(v);
     w.begin_record('?');
-    w.put_line(b);
+    put_guarded_line(w, b);
     w.end_record();
 }
 
@@ -371,10 +376,10 @@ void write_lcr_lookup(RecordWriter& w, const RecordContext& ctx, int) {
     w.begin_record(0x40);
     LineBuilder b;
     for (int i = LCR_LOOKUP_ZERO_SET; i < LCR_LOOKUP_BYTES; ++i) b.split_byte(t[static_cast<size_t>(i)]);
-    w.put_line(b);
+    put_guarded_line(w, b);
     b.clear();
     for (int i = 0; i < LCR_LOOKUP_ZERO_SET; ++i) b.split_byte(t[static_cast<size_t>(i)]);
-    w.put_line(b);
+    put_guarded_line(w, b);
     w.end_record();
 }
 
@@ -394,7 +399,7 @@ void write_ars_list(RecordWriter& w, const RecordContext& ctx, int) {
         b.clear();
         b.byte(entry[0] == NONE_BYTE ? UNASSIGNED : marked_byte(entry[0] + 1));
         for (int k = 1; k < ARS_LIST_VALUES; ++k) b.marked_or_none(entry[static_cast<size_t>(k)]);
-        w.put_line(b);
+        put_guarded_line(w, b);
     }
     w.end_record();
 }
@@ -456,7 +461,7 @@ void write_lcr_autho(RecordWriter& w, const RecordContext& ctx, int) {
         for (const auto& code : group) {
             b.clear();
             b.text(slot_text(code));
-            w.put_line(b);
+            put_guarded_line(w, b);
         }
     w.end_record();
 }
@@ -508,7 +513,7 @@ void write_digit_insert(RecordWriter& w, const RecordContext& ctx, int) {
         put_insert_chars(b, e.dialed, 2);
         put_insert_chars(b, e.inserted, 4);
         b.marked(e.co_group);
-        w.put_line(b);
+        put_guarded_line(w, b);
     }
     w.end_record();
 }
