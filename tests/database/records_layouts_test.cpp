@@ -223,6 +223,48 @@ TEST(SpeedDialRecord, BinsByHand) {
     EXPECT_TRUE(slot_empty(back.db.speed_dial.bin_number[799]));
 }
 
+TEST(SpeedDialRecords, SelectionCodeTravelsAsStored) {
+    // A code the KSU sent that is neither POOL nor CO_LINE goes back as it came
+    // (its CO line + 31); one with no byte form takes the code its CO line implies.
+    struct Case {
+        uint8_t kind;
+        uint8_t co;
+        Bytes head;       // "-" bytes 0 and 1
+        uint8_t kind_back;
+    };
+    const Case cases[] = {
+        {0x41, 3, {0x41, 0x22}, 0x41},
+        {0x21, 0, {0x21, 0x1F}, 0x21},
+        {0x04, 0, {0x1F, 0x21}, LINE_KIND_POOL},
+        {0x00, 2, {0x20, 0x21}, LINE_KIND_CO_LINE},
+        {0xFF, 2, {0x20, 0x21}, LINE_KIND_CO_LINE},
+    };
+    for (const Case& c : cases) {
+        RecordRig rig;
+        rig.db.speed_dial.bin_line_kind[0] = c.kind;
+        rig.db.speed_dial.bin_co_line[0] = c.co;
+        set_slot_text(rig.db.speed_dial.bin_number[0], "1");
+        EXPECT_EQ(rig.lines('-')[0], (c.head + Bytes{0x81, '1'})) << int(c.kind);
+        RecordRig back;
+        back.decode(rig.record('-'));
+        EXPECT_EQ(back.db.speed_dial.bin_line_kind[0], c.kind_back) << int(c.kind);
+        EXPECT_EQ(slot_text(back.db.speed_dial.bin_number[0]), "1") << int(c.kind);
+    }
+
+    RecordRig rig;
+    rig.db.station_speed.entries[1][0] = {5, 0x41};
+    rig.db.station_speed.co_line[1][0] = 3;
+    rig.db.station_speed.entries[1][1] = {6, 0x07};
+    const auto lines = rig.lines('=');
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0], (Bytes{0x21, 0x20} + text("005") + Bytes{0x41, 0x22, 0x80, 0x80}));
+    EXPECT_EQ(lines[1], (Bytes{0x21, 0x21} + text("006") + Bytes{0x1F, 0x1F, 0x80, 0x80}));
+    RecordRig back;
+    back.decode(rig.record('='));
+    EXPECT_EQ(back.db.station_speed.entries[1][0], (StationSpeedEntry{5, 0x41}));
+    EXPECT_EQ(back.db.station_speed.co_line[1][0], 3);
+}
+
 TEST(StationSpeedRecord, UsedEntriesThenAnEmptyLine) {
     RecordRig rig;
     StationSpeedDial& s = rig.db.station_speed;
