@@ -193,6 +193,28 @@ TEST(AttendantRecord, LayoutByLevelWithAndWithoutTexts) {
     }
 }
 
+TEST(AttendantRecord, NibblePairsWithoutAByteKeepTheirSecondValue) {
+    // Below level 3 a pair (0, 0), (0, 4), (0, 5) or (0, 7) would be a 0 or a
+    // mark; it goes with 15 first, so the stream and the second value survive.
+    RecordRig rig;
+    rig.config.ksu_version_level = 2;
+    AttendantDid& a = rig.db.attendant;
+    a.digit_options = {3, 0, 0, 0, 4, 5, 6};
+    a.did_digits = {0, 5, 0, 7, 1, 2, 0, 1, 9, 0};
+    const Bytes expected = Bytes{0xFF, 0xFF, 0xFF, 0xFF, 0xFF} + text(std::string(14, ' ') + "3") +
+                           Bytes{0xF0, 0xF4} + text("56" + std::string(10, ' ')) +
+                           Bytes{0xF5, 0xF7, 0x12, 0x01, 0x90};
+    EXPECT_EQ(rig.lines('&', WITH_TEXTS)[0], expected);
+
+    rig.db.smdr.numeric_setting = 4321;
+    RecordRig back;
+    back.config.ksu_version_level = 2;
+    back.decode(rig.record('&', WITH_TEXTS) + rig.record('$'));
+    EXPECT_EQ(back.db.attendant.digit_options, (std::array<int16_t, 7>{3, 15, 0, 15, 4, 5, 6}));
+    EXPECT_EQ(back.db.attendant.did_digits, (std::array<int16_t, 10>{15, 5, 15, 7, 1, 2, 0, 1, 9, 0}));
+    EXPECT_EQ(back.db.smdr.numeric_setting, 4321);
+}
+
 TEST(SpeedDialRecord, BinsByHand) {
     RecordRig rig;
     SpeedDialTables& t = rig.db.speed_dial;
