@@ -361,6 +361,18 @@ TEST(NumberingPlan, BuildAndSplitTurnTheEmptyForms) {
     EXPECT_EQ(slot_text(t.rtrv_co_codes[95]), "8#96");
 }
 
+TEST(NumberingPlanRecord, ShortLineLeavesTheCodesItDoesNotReach) {
+    RecordRig rig;
+    NumberingTables& t = rig.db.numbering;
+    set_slot_text(t.station_numbers[5], "777");   // changed since the buffer was filled
+    set_slot_text(t.feature_codes[37], "*7");
+    rig.decode(RecordRig::make_record('4', {text("0004321")}));
+    EXPECT_EQ(slot_text(t.station_numbers[0]), "4321");
+    EXPECT_EQ(slot_text(t.station_numbers[5]), "777");
+    EXPECT_EQ(slot_text(t.feature_codes[37]), "*7");
+    EXPECT_EQ(t.numbering_plan, assemble_numbering_plan(t));
+}
+
 TEST(NumberingPlanRecord, HostileEntryNumbersAreSkipped) {
     RecordRig rig;
     const NumberingTables before = rig.db.numbering;
