@@ -193,6 +193,28 @@ TEST(AttendantRecord, LayoutByLevelWithAndWithoutTexts) {
     }
 }
 
+TEST(AttendantRecord, NibblePairsWithoutAByteKeepTheirSecondValue) {
+    // Below level 3 a pair (0, 0), (0, 4), (0, 5) or (0, 7) would be a 0 or a
+    // mark; it goes with 15 first, so the stream and the second value survive.
+    RecordRig rig;
+    rig.config.ksu_version_level = 2;
+    AttendantDid& a = rig.db.attendant;
+    a.digit_options = {3, 0, 0, 0, 4, 5, 6};
+    a.did_digits = {0, 5, 0, 7, 1, 2, 0, 1, 9, 0};
+    const Bytes expected = Bytes{0xFF, 0xFF, 0xFF, 0xFF, 0xFF} + text(std::string(14, ' ') + "3") +
+                           Bytes{0xF0, 0xF4} + text("56" + std::string(10, ' ')) +
+                           Bytes{0xF5, 0xF7, 0x12, 0x01, 0x90};
+    EXPECT_EQ(rig.lines('&', WITH_TEXTS)[0], expected);
+
+    rig.db.smdr.numeric_setting = 4321;
+    RecordRig back;
+    back.config.ksu_version_level = 2;
+    back.decode(rig.record('&', WITH_TEXTS) + rig.record('$'));
+    EXPECT_EQ(back.db.attendant.digit_options, (std::array<int16_t, 7>{3, 15, 0, 15, 4, 5, 6}));
+    EXPECT_EQ(back.db.attendant.did_digits, (std::array<int16_t, 10>{15, 5, 15, 7, 1, 2, 0, 1, 9, 0}));
+    EXPECT_EQ(back.db.smdr.numeric_setting, 4321);
+}
+
 TEST(SpeedDialRecord, BinsByHand) {
     RecordRig rig;
     SpeedDialTables& t = rig.db.speed_dial;
@@ -221,6 +243,48 @@ TEST(SpeedDialRecord, BinsByHand) {
     EXPECT_EQ(slot_text(back.db.speed_dial.bin_number[2]), "9");
     EXPECT_TRUE(slot_empty(back.db.speed_dial.bin_name[3]));
     EXPECT_TRUE(slot_empty(back.db.speed_dial.bin_number[799]));
+}
+
+TEST(SpeedDialRecords, SelectionCodeTravelsAsStored) {
+    // A code the KSU sent that is neither POOL nor CO_LINE goes back as it came
+    // (its CO line + 31); one with no byte form takes the code its CO line implies.
+    struct Case {
+        uint8_t kind;
+        uint8_t co;
+        Bytes head;       // "-" bytes 0 and 1
+        uint8_t kind_back;
+    };
+    const Case cases[] = {
+        {0x41, 3, {0x41, 0x22}, 0x41},
+        {0x21, 0, {0x21, 0x1F}, 0x21},
+        {0x04, 0, {0x1F, 0x21}, LINE_KIND_POOL},
+        {0x00, 2, {0x20, 0x21}, LINE_KIND_CO_LINE},
+        {0xFF, 2, {0x20, 0x21}, LINE_KIND_CO_LINE},
+    };
+    for (const Case& c : cases) {
+        RecordRig rig;
+        rig.db.speed_dial.bin_line_kind[0] = c.kind;
+        rig.db.speed_dial.bin_co_line[0] = c.co;
+        set_slot_text(rig.db.speed_dial.bin_number[0], "1");
+        EXPECT_EQ(rig.lines('-')[0], (c.head + Bytes{0x81, '1'})) << int(c.kind);
+        RecordRig back;
+        back.decode(rig.record('-'));
+        EXPECT_EQ(back.db.speed_dial.bin_line_kind[0], c.kind_back) << int(c.kind);
+        EXPECT_EQ(slot_text(back.db.speed_dial.bin_number[0]), "1") << int(c.kind);
+    }
+
+    RecordRig rig;
+    rig.db.station_speed.entries[1][0] = {5, 0x41};
+    rig.db.station_speed.co_line[1][0] = 3;
+    rig.db.station_speed.entries[1][1] = {6, 0x07};
+    const auto lines = rig.lines('=');
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0], (Bytes{0x21, 0x20} + text("005") + Bytes{0x41, 0x22, 0x80, 0x80}));
+    EXPECT_EQ(lines[1], (Bytes{0x21, 0x21} + text("006") + Bytes{0x1F, 0x1F, 0x80, 0x80}));
+    RecordRig back;
+    back.decode(rig.record('='));
+    EXPECT_EQ(back.db.station_speed.entries[1][0], (StationSpeedEntry{5, 0x41}));
+    EXPECT_EQ(back.db.station_speed.co_line[1][0], 3);
 }
 
 TEST(StationSpeedRecord, UsedEntriesThenAnEmptyLine) {
@@ -295,6 +359,18 @@ TEST(NumberingPlan, BuildAndSplitTurnTheEmptyForms) {
     EXPECT_EQ(t.feature_codes[5], CodeSlot{});
     EXPECT_EQ(t.station_group_codes[3][0], SLOT_NO_CODE);
     EXPECT_EQ(slot_text(t.rtrv_co_codes[95]), "8#96");
+}
+
+TEST(NumberingPlanRecord, ShortLineLeavesTheCodesItDoesNotReach) {
+    RecordRig rig;
+    NumberingTables& t = rig.db.numbering;
+    set_slot_text(t.station_numbers[5], "777");   // changed since the buffer was filled
+    set_slot_text(t.feature_codes[37], "*7");
+    rig.decode(RecordRig::make_record('4', {text("0004321")}));
+    EXPECT_EQ(slot_text(t.station_numbers[0]), "4321");
+    EXPECT_EQ(slot_text(t.station_numbers[5]), "777");
+    EXPECT_EQ(slot_text(t.feature_codes[37]), "*7");
+    EXPECT_EQ(t.numbering_plan, assemble_numbering_plan(t));
 }
 
 TEST(NumberingPlanRecord, HostileEntryNumbersAreSkipped) {

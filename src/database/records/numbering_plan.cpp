@@ -26,6 +26,9 @@ void write_numbering_plan(RecordWriter& w, const RecordContext& ctx, int) {
 void decode_numbering_plan(RecordContext& ctx, LineReader& r, int line_index) {
     if (line_index != 0) return;
     NumberingTables& t = ctx.db.numbering;
+    // Entries the line does not reach keep the codes the tables hold now, not
+    // whatever the buffer held when it was last filled.
+    build_numbering_plan(t);
     while (r.remaining() >= 3) {
         // Three digits, else the entry is not used.
         int entry = 0;

@@ -7,11 +7,12 @@
 namespace velda {
 namespace {
 
-// The selection code as stored; a bin that never had one gets the code its CO
-// line implies, so the line never carries a 0 byte.
+// The selection code as stored (the KSU's own codes go back as they came). A
+// code with no byte form of its own (0, a mark, or 0xFF, which would read back
+// as an empty bin) becomes the code the bin's CO line implies.
 int line_kind_of(const SpeedDialTables& t, size_t i) {
-    const int kind = t.bin_line_kind[i];
-    if (kind == LINE_KIND_POOL || kind == LINE_KIND_CO_LINE) return kind;
+    const uint8_t kind = t.bin_line_kind[i];
+    if (!is_stream_mark(kind) && kind != UNASSIGNED) return kind;
     return t.bin_co_line[i] ? LINE_KIND_CO_LINE : LINE_KIND_POOL;
 }
 

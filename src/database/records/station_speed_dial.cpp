@@ -19,9 +19,12 @@ void write_station_speed(RecordWriter& w, const RecordContext& ctx, int) {
             const StationSpeedEntry& entry = s.entries[port][e];
             if (!used(entry)) continue;
             const StationSpeedRecord& rec = s.pool[static_cast<size_t>(entry.record)];
-            // A selection code that is neither POOL nor CO_LINE would put a
-            // mark or a 0 into the line; it goes as POOL.
-            const int kind = entry.line_kind == LINE_KIND_CO_LINE ? LINE_KIND_CO_LINE : LINE_KIND_POOL;
+            // The selection code as stored; one that would put a 0 or a mark
+            // into the line goes as POOL.
+            const int kind = entry.line_kind > 0 && entry.line_kind <= 0xFF &&
+                                     !is_stream_mark(static_cast<uint8_t>(entry.line_kind))
+                                 ? entry.line_kind
+                                 : LINE_KIND_POOL;
             b.clear();
             b.offset(static_cast<int>(port)).offset(static_cast<int>(e));
             b.decimal(entry.record, 3);
