@@ -51,15 +51,13 @@ void handle_enter(App& app, LoopState& loop) {
         s.last_editor_menu = menu;
         s.last_editor_item = s.current_item;
     }
-    WorkAreaBuffer before_work;
-    BottomLineBuffer before_bottom;
-    save_work_area(app.ui, before_work);
-    save_bottom_line(app.ui, before_bottom);
     const int result = dispatch_menu_item(app, menu, s.current_item);
     if (s.quit_requested) return;
+    // Nothing was drawn: the picture behind the menu bar stays, without the
+    // pull-down that was open over it.
     if (result == -1) {
-        restore_work_area(app.ui, before_work);
-        restore_bottom_line(app.ui, before_bottom);
+        restore_work_area(app.ui, s.saved_work_area);
+        restore_bottom_line(app.ui, s.saved_bottom_line);
     }
     const bool editor = is_editor_menu(menu);
     remember_screen(app, editor, editor);

@@ -114,6 +114,32 @@ TEST(MainLoop, RefusedItemLeavesTheScreenAsItWas) {
     EXPECT_TRUE(g_ran.empty());
 }
 
+Console g_at_quit;
+int unavailable(App&) { return -1; }
+int quit_and_keep_screen(App& app) {
+    g_at_quit = app.ui.con;
+    app.shell.quit_requested = true;
+    return 1;
+}
+
+TEST(MainLoop, UnavailableEditorScreenLeavesNoPullDownBehind) {
+    LoopRig r;
+    r.app.actions[MENU_LCR][1] = unavailable;
+    r.app.actions[MENU_FILE][3] = quit_and_keep_screen;
+    // From ALL to LCR, down to its first screen, Enter: not available.
+    for (int i = 0; i < 6; ++i) r.keys.ext(0x4D);
+    r.keys.ext(0x50).enter();
+    // Then on to LOAD, and Alt-X there.
+    r.keys.ext(0x4D).ext(0x2D);
+    run_main_loop(r.app);
+    // Behind LOAD's pull-down is the editor screen, not the LCR pull-down.
+    EXPECT_EQ(g_at_quit.cell(51, 1).attr, 0x70);
+    EXPECT_EQ(g_at_quit.cell(56, 1).attr, 0x17);
+    EXPECT_EQ(g_at_quit.row_text(10, 50, 73), std::string(24, ' '));
+    EXPECT_EQ(g_at_quit.cell(50, 10).attr, 0x30);
+    EXPECT_EQ(g_at_quit.row_text(4, 50, 54), std::string(5, ' '));
+}
+
 TEST(MainLoop, UnknownKeysAreIgnoredSilently) {
     LoopRig r;
     r.keys.type("abc").ext(0x3C).ext(0x2D);
