@@ -125,9 +125,12 @@ upload_all 10  # from CONFIG round to LOAD
 # The link's error and the carrier watch's notice come in either order, each
 # for a moment: both must have been on the screen.
 wait_for_each 60 "Modem connection lost" "rcv msg NAK or TIMEOUT"
-wait_for "[ OFF LINE ]" 10
 grep -qF "carrier dropped" "$WORK/sim.err" || fail "the simulator did not drop the carrier"
-# Still working: the menu bar answers.
+# Still working: the list closes, the editor screen comes back off line, the
+# menu bar answers.
+keys Escape
+wait_for "F1: Help" 10
+expect_cols "off line after the drop" "[ OFF LINE ]" 24 65 76
 keys Escape; sleep 0.5
 keys Left
 wait_for " CONFIG " 5
