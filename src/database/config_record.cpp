@@ -81,7 +81,12 @@ void decode_station_defaults(Cursor& c, KsuDefaults& d, int nation_code) {
         case SA_DSS_ASS_STATION:
         case SA_PRESET_FORWARD: v = b == NONE_FORM ? 255 : b - 32; break;
         case SA_IDLE_LINE_SELECT: v = b == NONE_FORM ? 255 : b & 0x7F; break;
-        case SA_IDLE_LINE_MOD: v = b == NONE_FORM ? -1 : b - 0x2F; break;
+        case SA_IDLE_LINE_MOD:
+            // Only a port or number 0..191 can be a default; anything else,
+            // sent on in every station line, could turn into a mark byte.
+            v = b == NONE_FORM ? -1 : b - 0x2F;
+            if (v < 0 || v >= STATION_PORTS) v = -1;
+            break;
         case SA_SMDR_ACCOUNT: v = b == NONE_FORM ? -1 : b & 0x7F; break;
         default: v = b & 0x7F; break;
         }

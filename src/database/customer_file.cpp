@@ -1,5 +1,7 @@
 #include "database/customer_file.h"
 
+#include "database/configuration_file.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -45,12 +47,8 @@ bool write_customer_extension_file(const CustomerFiles& files, const RecordConte
 }
 
 bool rewrite_config_version_byte(const std::string& config_path, int ksu_version_level) {
-    const int fd = ::open(config_path.c_str(), O_RDWR | O_CLOEXEC);
-    if (fd < 0) return false;
-    const uint8_t b = static_cast<uint8_t>(ksu_version_level + 32);
-    const bool ok = ::pwrite(fd, &b, 1, 5) == 1;
-    ::close(fd);
-    return ok;
+    // A file from before the version byte keeps its record: the byte is inserted.
+    return set_configuration_version_byte(config_path, ksu_version_level) == CONFIG_FILE_OK;
 }
 
 int store_customer_file(const CustomerFiles& files, RecordContext& ctx) {

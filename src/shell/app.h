@@ -9,6 +9,7 @@
 #include "database/change_tracker.h"
 #include "database/customer_database.h"
 #include "database/system_config.h"
+#include "editors/editor_state.h"
 #include "link/ksu_connection.h"
 #include "link/link_state.h"
 #include "link/serial_driver.h"
@@ -56,6 +57,8 @@ struct App {
     // The serial line to the KSU (no device attached until init_serial_port).
     SerialDriver serial{ui.clock};
     MenuActions actions{};
+    // The editor screens' own state (cursor, page), kept for the run.
+    EditorState editors{};
     // F9 on the menu bar: offer to hang up the modem (the dialing directory's).
     int (*offer_hang_up)(App&) = nullptr;
     std::string customer_name;

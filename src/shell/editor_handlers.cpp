@@ -1,12 +1,36 @@
 #include "shell/editor_handlers.h"
 
+#include "editors/editor_context.h"
+#include "editors/system/system_parameters.h"
 #include "shell/menu.h"
 
 namespace velda {
 
+namespace {
+
+// Runs an editor screen with the part of the context editors may see.
+template <EditorScreen screen>
+int run_editor(App& app) {
+    EditorContext ctx{app.ui, app.db, app.changes, app.config, app.shell.resume_flag, app.editors};
+    return screen(ctx);
+}
+
+struct Binding {
+    int menu, item;
+    Handler handler;
+};
+
+constexpr Binding BINDINGS[] = {
+    {MENU_SYSTEM, 1, run_editor<timers_screen>},
+    {MENU_SYSTEM, 2, run_editor<feature_options_screen>},
+    {MENU_SYSTEM, 11, run_editor<acnr_cadence_screen>},
+};
+
+}  // namespace
+
 Handler editor_handler(int menu, int item) {
-    (void)menu;
-    (void)item;
+    for (const Binding& b : BINDINGS)
+        if (b.menu == menu && b.item == item) return b.handler;
     return nullptr;
 }
 

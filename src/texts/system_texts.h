@@ -9,6 +9,7 @@ inline constexpr char PARAMETER_KEYS[] =
 inline constexpr char SYSTEM_PARAMETERS_TITLE[] = "SYSTEM PARAMETERS";
 inline constexpr char TIMERS_SUBTITLE[] = " TIMERS ";
 inline constexpr char FEATURE_OPTIONS_SUBTITLE[] = " FEATURE OPTIONS ";
+inline constexpr char ACNR_CADENCE_SUBTITLE[] = " ACNR TONE CADENCE ";
 
 inline constexpr const char* TIMER_LABELS[43] = {
     " RCL: System Hold Recall Timer    (000-300s)",
@@ -89,6 +90,17 @@ inline constexpr const char* FEATURE_OPTION_LABELS[31] = {
     " Calling Party ID Print            [Yes/No] ",
     " DCOB Type                            [0-2] ",
     " ACD Print unit time             [10S/HOUR] ",
+};
+
+inline constexpr const char* ACNR_CADENCE_LABELS[8] = {
+    "RingBack Tone ON Cadence     (000-255)",
+    "RingBack Tone OFF Cadence    (000-255)",
+    "Busy Tone ON Cadence         (000-255)",
+    "Busy Tone OFF Cadence        (000-255)",
+    "Error Tone ON Cadence        (000-255)",
+    "Error Tone OFF Cadence       (000-255)",
+    "Second Dial Tone ON Cadence  (000-255)",
+    "Second Dial Tone OFF Cadence (000-255)",
 };
 
 inline constexpr const char* CHOICE_NO_YES[] = {"No", "Yes"};

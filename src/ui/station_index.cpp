@@ -38,7 +38,7 @@ int lookup(const StationIndex& ix, int number) {
 }  // namespace
 
 void build_station_index(StationIndex& ix, std::span<const CodeSlot> slots) {
-    const int count = static_cast<int>(std::min<size_t>(slots.size(), STATION_PORTS));
+    const int count = static_cast<int>(std::min<size_t>(slots.size(), INDEX_PORTS));
     ix.ports = count;
     ix.entries.fill(StationIndexEntry{});
     ix.numbers.fill(CodeSlot{});
@@ -54,9 +54,9 @@ void build_station_index(StationIndex& ix, std::span<const CodeSlot> slots) {
 }
 
 int count_numbered_stations(const StationIndex& ix) {
-    for (int i = 0; i < STATION_PORTS; ++i)
+    for (int i = 0; i < INDEX_PORTS; ++i)
         if (ix.entries[i].number == NO_STATION_NUMBER) return i;
-    return STATION_PORTS;
+    return INDEX_PORTS;
 }
 
 int port_of_number(const StationIndex& ix, int number) {
@@ -75,26 +75,24 @@ int number_of_port(const StationIndex& ix, int port) {
 std::string number_text_of_port(const StationIndex& ix, int port) {
     if (!valid_port(ix, port)) return {};
     const CodeSlot& slot = ix.numbers[port];
-    if (slot[0] == 0) return {};
-    if (slot[0] == SLOT_NO_CODE) return std::string(1, static_cast<char>(SLOT_NO_CODE));
-    return std::string(slot_text(slot));
+    return slot_is_empty(slot) ? std::string() : std::string(slot_text(slot));
 }
 
 int port_at_position(const StationIndex& ix, int position) {
     if (position == 255) return 255;
-    if (position < 0 || position >= STATION_PORTS) return -2;
+    if (position < 0 || position >= INDEX_PORTS) return -2;
     return ix.entries[position].port;
 }
 
 int number_at_position(const StationIndex& ix, int position) {
     if (position == 255 || position == -1) return -1;
-    if (position < 0 || position >= STATION_PORTS) return -2;
+    if (position < 0 || position >= INDEX_PORTS) return -2;
     const uint16_t n = ix.entries[position].number;
     return n == NO_STATION_NUMBER ? -1 : n;
 }
 
 void index_remove(StationIndex& ix, int start, int end) {
-    end = std::min(end, STATION_PORTS);
+    end = std::min(end, INDEX_PORTS);
     for (int i = std::max(start, 0); i < end; ++i) {
         ix.entries[i] = ix.entries[i + 1];
         if (ix.entries[i].number == NO_STATION_NUMBER) break;
@@ -102,8 +100,8 @@ void index_remove(StationIndex& ix, int start, int end) {
 }
 
 void index_insert(StationIndex& ix, int position, int last) {
-    if (position < 0 || position > STATION_PORTS) return;
-    last = std::min(last, STATION_PORTS);
+    if (position < 0 || position > INDEX_PORTS) return;
+    last = std::min(last, INDEX_PORTS);
     for (int i = last; i > position; --i) ix.entries[i] = ix.entries[i - 1];
     ix.entries[position] = StationIndexEntry{};
 }

@@ -9,8 +9,7 @@
 //   port_of_number(ix, n)            port; -1 for n = -1; -2 when no station has n
 //   position_of_number(ix, n)        position in the index; -1 for -1; -2 when absent
 //   number_of_port(ix, port)         the port's number; -1 for 255/-1/out of range/no number
-//   number_text_of_port(ix, port)    the port's number text; "" for 255, >= 192 or a 0 slot;
-//                                    a 255 slot gives the single character 255 (shown blank)
+//   number_text_of_port(ix, port)    the port's number text; "" for 255, >= 192 or no number
 //   port_at_position(ix, pos)        that entry's port; 255 for 255; -2 for >= 192
 //   number_at_position(ix, pos)      that entry's number; -1 for 255/-1; -2 for >= 192
 //   index_remove(ix, start, end)     entries start+1.. one place down, up to end - 1,
@@ -25,7 +24,8 @@
 
 namespace velda {
 
-inline constexpr int STATION_PORTS = 192;
+// Ports the index covers: every station port of the system.
+inline constexpr int INDEX_PORTS = 192;
 inline constexpr uint16_t NO_STATION_NUMBER = 0xFFFF;  // -1 as a 16-bit number
 
 struct StationIndexEntry {
@@ -35,8 +35,8 @@ struct StationIndexEntry {
 };
 
 struct StationIndex {
-    std::array<StationIndexEntry, STATION_PORTS + 1> entries{};
-    std::array<CodeSlot, STATION_PORTS> numbers{};  // the slots as of the last build
+    std::array<StationIndexEntry, INDEX_PORTS + 1> entries{};
+    std::array<CodeSlot, INDEX_PORTS> numbers{};  // the slots as of the last build
     int ports = 0;
 };
 

@@ -11,6 +11,7 @@
 #include "database/config_record.h"
 #include "database/init_database.h"
 #include "database/record_registry.h"
+#include "records_test_support.h"
 
 namespace velda {
 namespace {
@@ -258,6 +259,47 @@ TEST(ConfigRecord, NumberingLineForms) {
         if (c.code) EXPECT_EQ(slot_text(slot), c.code) << c.line;
         else EXPECT_TRUE(slot_is_empty(slot)) << c.line;
         EXPECT_EQ(slot[4], 0) << c.line;
+    }
+}
+
+// Idle Line Mod is a port or CO number within 0..191. A byte that gives
+// anything else cannot be a default: kept, it would go out in every station
+// line and, after Idle Line Select 2 or 3, as a mark byte (0x03 + 1 is the
+// stream end), cutting the customer file short.
+TEST(ConfigRecord, IdleLineModDefaultOutsideItsRangeIsNone) {
+    struct Case {
+        uint8_t byte;
+        int want;
+    };
+    const Case cases[] = {
+        {0x2F, 0}, {0x31, 2}, {0xEE, 191}, {0xFF, -1},  // in range, and the none form
+        {0xEF, -1}, {0xFE, -1}, {0x2E, -1}, {0x03, -1}, {0x06, -1},
+    };
+    for (const auto& c : cases) {
+        Rig s(1, 3);
+        Bytes line = station_line();
+        line[SA_IDLE_LINE_SELECT] = 0x82;
+        line[SA_IDLE_LINE_MOD] = c.byte;
+        s.decode(config_record({timers_line(), features_line(), counted_marked(6, 10), counted_marked(16, 20), line}));
+        EXPECT_EQ(s.config.ksu_defaults.station_attributes1[SA_IDLE_LINE_MOD], c.want) << int(c.byte);
+        EXPECT_EQ(s.config.ksu_defaults.station_attributes1[SA_IDLE_LINE_SELECT], 2) << int(c.byte);
+
+        // Stations initialised from these defaults go out and come back, and
+        // the record after them is still reached.
+        test::RecordRig rig;
+        rig.config = s.config;
+        apply_ksu_defaults(rig.config);
+        init_database(rig.db, rig.config);
+        Bytes stream = rig.record(',');
+        const Bytes acnr = test::RecordRig::make_record(':', {str("001002003004005006007008")});
+        stream.insert(stream.end(), acnr.begin(), acnr.end());
+        rig.db.stations = StationTables{};
+        rig.db.acnr = AcnrCadences{};
+        rig.decode(stream);
+        for (int port : {0, 191})
+            EXPECT_EQ(rig.db.stations.station_attributes1[static_cast<size_t>(port)][SA_IDLE_LINE_MOD], c.want)
+                << int(c.byte);
+        EXPECT_EQ(rig.db.acnr.cadences, (std::array<int16_t, 8>{1, 2, 3, 4, 5, 6, 7, 8})) << int(c.byte);
     }
 }
 

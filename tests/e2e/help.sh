@@ -8,8 +8,10 @@ make_help_file "$dir"
 cp "$SRC/config/velda.toml" "$dir/velda.toml"
 make_config_file "$dir" DEMO
 start_velda "$dir" VELDA_TIME_SCALE=0.05
+# Start-up lands on TIMERS in the ALL walk; F10 goes to the menu bar.
 sign_on_guest DEMO
-to_menu_bar
+wait_for " TIMERS "
+keys F10
 
 topic="$SRC/help/000.txt"
 title=$(sed -n 1p "$topic" | sed 's/^ *//; s/ *$//')

@@ -9,7 +9,9 @@ cp "$SRC/config/velda.toml" "$dir/velda.toml"
 make_config_file "$dir" DEMO
 start_velda "$dir" VELDA_TIME_SCALE=0.05
 sign_on_guest DEMO
-wait_for "F1: Help"
+# Sign-on leads into the ALL walk on TIMERS; F10 goes to the menu bar.
+wait_for " TIMERS "
+keys F10
 
 expect_cols "menu bar" "  FILE  ALL  SYSTEM  CO  STATION  TABLES  FLEX NO  LCR  LOAD  CONFIG  REPORT" 1 1 76
 

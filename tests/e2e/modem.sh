@@ -46,10 +46,10 @@ run() {
   wait_for "Manager's Password :"
 }
 
-# From an editor screen: the menu bar, RIGHTS titles on to LOAD, To KSU,
+# From an editor screen: F10 to the menu bar, RIGHTS titles on to LOAD, To KSU,
 # ALL DATABASE, confirmed.
 upload_all() { # rights
-  keys Escape; sleep 0.3
+  keys F10; sleep 0.3  # F10 leaves the editor screen for the menu bar
   for _ in $(seq "$1"); do keys Right; done
   keys Enter
   wait_for " To KSU "
@@ -94,7 +94,7 @@ wait_for "F1: Help" 10
 expect_cols "still on line" "[ ON  LINE ]" 24 65 76
 
 # 3. F9 on the menu bar hangs the modem up.
-keys Escape; sleep 0.3
+keys F10; sleep 0.3  # F10 leaves the editor screen for the menu bar
 keys F9
 wait_for "DO YOU WANT TO HANG UP MODEM?(Y/N)"
 keys y
@@ -114,7 +114,7 @@ keys MODEMCO Enter
 wait_for "Create new customer file"
 keys y
 wait_for "F1: Help" 30
-keys Escape; sleep 0.3
+keys F10; sleep 0.3  # F10 leaves the editor screen for the menu bar
 for _ in 1 2 3 4 5 6 7 8; do keys Right; done
 keys Down Down Down Down Enter
 wait_for "DIALING DIRECTORY : KAMBRIX"
@@ -126,12 +126,12 @@ upload_all 10  # from CONFIG round to LOAD
 # for a moment: both must have been on the screen.
 wait_for_each 60 "Modem connection lost" "rcv msg NAK or TIMEOUT"
 grep -qF "carrier dropped" "$WORK/sim.err" || fail "the simulator did not drop the carrier"
-# Still working: the list closes, the editor screen comes back off line, the
-# menu bar answers.
+# Still working: ESC closes the list, the editor screen comes back off line,
+# F10 leaves it for the menu bar, which answers.
 keys Escape
 wait_for "F1: Help" 10
 expect_cols "off line after the drop" "[ OFF LINE ]" 24 65 76
-keys Escape; sleep 0.5
+keys F10; sleep 0.3
 keys Left
 wait_for " CONFIG " 5
 keys M-x

@@ -29,6 +29,7 @@ run() { # starts velda on the simulator's pty
 
 # Not the manager: CONFIG's PASSWORD is refused.
 refused_password_command() { # yes|no
+  to_menu_bar
   keys Left Left Left; keys Enter
   if [ "$1" = yes ]; then
     wait_for "Not allowed to Update Database by not_Manager" 5 || true
@@ -36,6 +37,9 @@ refused_password_command() { # yes|no
     wait_for "Manager's New Password :" 5 || true
     keys Escape
   fi
+  # The command over, the last editor screen (TIMERS) comes back: F10 leaves it.
+  wait_for " TIMERS " 5 || true
+  keys F10
 }
 
 header() { od -An -tu1 -N6 "$1" | tr -s ' ' | sed 's/^ //'; }
@@ -60,7 +64,7 @@ keys Enter
 wait_for "select one customer-id"
 keys Right Enter
 wait_for "Configure file load complete ...." 30
-wait_for "F1: Help" 30
+wait_for " TIMERS " 30; keys F10  # the walk starts on TIMERS
 [ -f "$dir/ACME.CFG" ] || fail "no configuration file written"
 check_eq "configuration header" "0 227 1 96 192 35" "$(header "$dir/ACME.CFG")"
 check_eq "record start after the header" "3 36 32 7" "$(od -An -tu1 -j6 -N4 "$dir/ACME.CFG" | tr -s ' ' | sed 's/^ //')"
@@ -78,7 +82,7 @@ screen | grep -qF "not manmager" && fail "the manager password asked the retry q
 expect_cols "stars for the password" "******" 19 38 43
 keys ACME Enter
 keys y
-wait_for "F1: Help" 30
+wait_for " TIMERS " 30; keys F10  # the walk starts on TIMERS
 screen | grep -qF "SPACE_BAR" && fail "the choice screen came although the file exists"
 cmp -s "$dir/ACME.CFG" "$WORK/acme.before" || fail "reading changed the configuration file"
 refused_password_command no
@@ -97,7 +101,7 @@ wait_for "[SPACE_BAR] toggle"
 keys Space Space
 expect_cols "third choice" "COPY" 17 38 41
 keys Enter
-wait_for "F1: Help" 30
+wait_for " TIMERS " 30; keys F10  # the walk starts on TIMERS
 cmp -s "$dir/ACME.CFG" "$dir/BETA.CFG" || fail "COPY did not copy byte for byte"
 refused_password_command yes
 keys M-x
@@ -114,7 +118,7 @@ keys Enter
 wait_for "select one customer-id"
 keys Down Down Down Down Right Enter
 wait_for "Configure file load complete ...." 40
-wait_for "F1: Help" 30
+wait_for " TIMERS " 30; keys F10  # the walk starts on TIMERS
 check_eq "UK configuration header" "0 227 17 96 192 35" "$(header "$dir/UKCO.CFG")"
 keys M-x
 wait_for "VELDA-EXIT=0"
@@ -130,6 +134,57 @@ wait_for "select one customer-id"
 keys Enter
 wait_for "System-id does not match" 40
 [ -e "$dir/OTHER.CFG" ] && fail "a failed configuration load left a file"
+keys M-x
+wait_for "VELDA-EXIT=0"
+
+# 6. PASSWORD as the manager, then the COMM. PORT screen: 3, E, Alt-8 show
+#    1200 baud, E, 8 data bits, 1 stop bit, COM1. The next sign-on takes only
+#    the new password, and the help file holds no readable form of it.
+run
+keys MANAGE Enter
+keys UKCO Enter
+keys y
+to_menu_bar
+keys Left Left Left; keys Enter
+wait_for "Manager's New Password :"
+keys Newpw1 Enter
+to_menu_bar
+keys Down; keys Enter
+wait_for "CURRENT SETTING:"
+expect_cols "initial COM setting" "9600,N,8,1,COM1" 7 41 55
+keys 3 E M-8
+expect_cols "3, E, Alt-8" "1200,E,8,1,COM1" 7 41 55
+keys Escape
+to_menu_bar
+keys M-x
+wait_for "VELDA-EXIT=0"
+grep -qa "Newpw1" "$dir/velda.hlp" && fail "the help file holds the new password in the clear"
+run
+keys MANAGE Enter
+wait_for "not manmager's password !  Retry [y/n] :"
+keys n
+keys M-x
+wait_for "VELDA-EXIT=0"
+run
+keys Newpw1 Enter
+screen | grep -qF "not manmager" && fail "the new password was not taken"
+keys M-x
+wait_for "VELDA-EXIT=0"
+
+# 7. DOS SHELL runs the [shell] command without a shell reading it, and the
+#    screen comes back.
+sed -i 's/^command = .*/command = "touch '"'"'a;b'"'"' '"'"'*'"'"'"/' "$dir/velda.toml"
+run
+keys Enter
+keys UKCO Enter
+keys y
+to_menu_bar
+keys Left; keys Down Down; keys Enter
+wait_for "FILE  ALL  SYSTEM" 10
+[ -f "$dir/a;b" ] || fail "DOS SHELL did not run the command"
+[ -f "$dir/*" ] || fail "DOS SHELL did not pass * as it is"
+[ -e "$dir/b" ] && fail "a shell read the command"
+to_menu_bar
 keys M-x
 wait_for "VELDA-EXIT=0"
 finish

@@ -26,7 +26,9 @@ tmux resize-window -t "$SESSION" -x 80 -y 25
 # A key that changes nothing in the empty password field wakes the redraw.
 KEY_PAUSE=0.5 keys Left
 sign_on_guest DEMO
-wait_for "F1: Help"
+# Sign-on leads into the ALL walk on TIMERS; F10 goes to the menu bar.
+wait_for " TIMERS "
+keys F10
 KEY_PAUSE=0.5 keys Right
 wait_for "ALL SYSTEM PARAMETER"
 keys M-x

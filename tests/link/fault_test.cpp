@@ -110,3 +110,36 @@ TEST(Faults, NamesAreParsedWithTheirPoint) {
 
 }  // namespace
 }  // namespace velda
+
+namespace velda {
+namespace {
+
+// The faults that cost no time-out, once more over a real pseudo-terminal.
+TEST(Faults, OverAPtyTheQuickOnesEndTheSameWay) {
+    struct Case {
+        const char* fault;
+        bool upload;
+        int result;
+        const char* message;
+    } cases[] = {
+        {"nak", true, 0, text::NAK_OR_TIMEOUT},
+        {"nak@2", true, 0, text::NAK_OR_TIMEOUT},
+        {"garbage-ack", true, 1, text::UPLOAD_COMPLETE},
+        {"nak", false, 0, text::NAK_OR_TIMEOUT},
+        {"bad-crc", false, 1, text::DOWNLOAD_COMPLETE},
+        {"bad-complement@2", false, 1, text::DOWNLOAD_COMPLETE},
+    };
+    for (const auto& c : cases) {
+        sim::SimOptions o = sim_options(1, "2.0Ia");
+        o.faults.push_back(fault(c.fault));
+        test::PtyLink link(o);
+        ASSERT_TRUE(link.ready());
+        const int r = c.upload ? upload_item(link.ctx, 2) : download_item(link.ctx, 2);
+        EXPECT_EQ(r, c.result) << c.fault << link.all_messages();
+        EXPECT_TRUE(link.shown(c.message)) << c.fault << link.all_messages();
+        EXPECT_TRUE(link.ksu.fault_fired(o.faults[0].kind)) << c.fault;
+    }
+}
+
+}  // namespace
+}  // namespace velda

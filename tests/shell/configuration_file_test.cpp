@@ -131,3 +131,27 @@ TEST(ConfigurationFile, FirstConfigurationFileSkipsTheNewOne) {
 
 }  // namespace
 }  // namespace velda
+
+#include "shell/handlers.h"
+
+namespace velda {
+namespace {
+
+// WRITE FILE keeps byte 5 at the version level; an old file keeps its record.
+TEST(ConfigurationFile, WriteFileKeepsTheRecordOfAnOldConfigurationFile) {
+    test::InTempDir here;
+    const std::vector<uint8_t> legacy = {0, 0xE3, 1, 96, 192, 0x03, '$', ' ', 0x07, 'a', 0x05, 0x04};
+    test::put_file("ACME.CFG", legacy);
+    test::ServiceRig r;
+    r.app.customer_name = "ACME";
+    r.config.ksu_version_level = 1;
+    r.keys.type("y");
+    EXPECT_EQ(write_file_handler(r.app), 1);
+    EXPECT_EQ(r.changes.database_saved, 1);
+    std::vector<uint8_t> want = legacy;
+    want.insert(want.begin() + 5, 33);
+    EXPECT_EQ(test::file_bytes("ACME.CFG"), want);
+}
+
+}  // namespace
+}  // namespace velda

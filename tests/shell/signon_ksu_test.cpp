@@ -2,6 +2,7 @@
 // memory line: the real link, decoders and files, in fake time.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "ksu_sim.h"
@@ -15,6 +16,10 @@ namespace velda {
 namespace {
 
 using test::InTempDir;
+
+// Lines of the configuration record kept in a file: every line starts with
+// 0x07, a byte no line's payload holds.
+long kept_lines(const std::vector<uint8_t>& file) { return std::count(file.begin() + 6, file.end(), 0x07); }
 
 struct KsuRig : test::Rig, sim::ByteSink {
     std::unique_ptr<MemorySerialPort> far;
@@ -65,6 +70,7 @@ TEST(SignOnKsu, UnitedKingdomThreeZeroFileReadsBackToTheSameDefaults) {
     ASSERT_GT(file.size(), 9u);
     EXPECT_EQ(std::vector<uint8_t>(file.begin(), file.begin() + 9),
               (std::vector<uint8_t>{0, 0xE3, 17, 96, 192, 35, 0x03, '$', ' '}));
+    EXPECT_EQ(kept_lines(file), 8);  // the LCR options and timers too
 
     test::Rig next;
     next.app.customer_name = "KSUCO";
@@ -79,7 +85,9 @@ TEST(SignOnKsu, OlderVersionsGetTheSlotAssignmentAsItemNine) {
     KsuRig r(1, "2.0I");
     ASSERT_EQ(make_configuration_from_ksu(r.app), 1);
     EXPECT_FALSE(r.dumped_slots());
-    EXPECT_GT(test::file_bytes("KSUCO.CFG").size(), 9u);
+    const std::vector<uint8_t> file = test::file_bytes("KSUCO.CFG");
+    ASSERT_GT(file.size(), 9u);
+    EXPECT_EQ(kept_lines(file), 6);
 }
 
 TEST(SignOnKsu, AnotherNationIsRefusedAndLeavesNoFile) {
@@ -89,6 +97,44 @@ TEST(SignOnKsu, AnotherNationIsRefusedAndLeavesNoFile) {
     EXPECT_EQ(make_configuration_from_ksu(r.app), 0);
     EXPECT_FALSE(test::file_exists("KSUCO.CFG"));
     EXPECT_FALSE(test::file_exists("KSUCO.CFG.tmp"));
+}
+
+}  // namespace
+}  // namespace velda
+
+namespace velda {
+namespace {
+
+// Whatever a configuration file holds, reading it through the real decoders
+// ends normally and leaves the sizes within their tables.
+TEST(SignOnKsu, HostileConfigurationFilesAreReadSafely) {
+    std::vector<std::vector<uint8_t>> files;
+    uint32_t seed = 12345;
+    auto next = [&seed] { return seed = seed * 1103515245u + 12345u; };
+    for (int n = 0; n < 40; ++n) {
+        std::vector<uint8_t> f(static_cast<size_t>(next() % 3000));
+        for (auto& b : f) b = static_cast<uint8_t>(next() >> 16);
+        if (f.size() > 9 && n % 2) {
+            const uint8_t start[9] = {0, 0xE3, 17, 96, 192, 35, 0x03, '$', ' '};
+            std::copy(start, start + 9, f.begin());
+        }
+        files.push_back(f);
+    }
+    std::vector<uint8_t> long_line = {0, 0xE3, 17, 96, 192, 35, 0x03, '$', ' ', 0x07};
+    long_line.resize(20000, '9');
+    files.push_back(long_line);
+    for (const auto& f : files) {
+        InTempDir here;
+        test::put_file("BAD.CFG", f);
+        test::Rig r;
+        r.app.customer_name = "BAD";
+        EXPECT_EQ(read_configuration_file(r.app, "BAD.CFG"), 1);
+        EXPECT_GE(r.config.nation_code, 0);
+        EXPECT_LE(r.config.nation_code, 19);
+        EXPECT_LE(r.config.co_line_count, 96);
+        EXPECT_LE(r.config.station_count, 192);
+        EXPECT_LE(r.config.ksu_version_level, 3);
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "editors/system/parameter_list.h"
 
 #include <algorithm>
+#include <string>
 
 #include "texts/system_texts.h"
 #include "ui/field_display.h"
@@ -51,11 +52,22 @@ void draw_parameter_row(UiContext& ui, const ParameterList& list, int row, int l
     ui.con.put_text(list.labels[row]);
     ui.con.gotoxy(value_column - 1, line);
     switch (r.kind) {
-    case FIELD_CHOICE:
-        show_choice(ui, line, value_column, r.value, r.width, r.choice_texts, colour_offset, 1);
+    case FIELD_CHOICE: {
+        // A value outside the texts (a foreign file) shows no text rather than a stray one.
+        const int index = r.value >= r.minimum && r.value <= r.maximum ? r.value : -1;
+        show_choice(ui, line, value_column, index, r.width, r.choice_texts, colour_offset, 1);
         break;
-    case FIELD_DIGIT: show_digit(ui, r.value, 1); break;
-    default: show_long_value(ui, r.value, r.width, 1); break;
+    }
+    case FIELD_DIGIT:
+        show_digit(ui, r.value, 1);
+        ui.con.gotoxy(value_column, line);
+        break;
+    default: {
+        show_long_value(ui, r.value, r.width, 1);
+        const int digits = r.value == -1 ? 0 : static_cast<int>(std::to_string(r.value).size());
+        ui.con.gotoxy(value_column + std::min(digits, static_cast<int>(r.width)), line);
+        break;
+    }
     }
 }
 
@@ -64,6 +76,7 @@ void parameter_help(UiContext& ui, const ParameterList& list, int row) {
 }
 
 int run_parameter_list(UiContext& ui, const ParameterList& list, ParameterCursor& c, int resume_flag) {
+    if (list.count <= 0) return -1;
     select_list_window(ui);
     if (resume_flag == 0) c = ParameterCursor{};
     c.row = std::clamp(c.row, 0, list.count - 1);
@@ -84,11 +97,9 @@ int run_parameter_list(UiContext& ui, const ParameterList& list, ParameterCursor
             r.value = value;
         }
         if (is_move_key(k) == 1) {
+            // Left and Up move up; Right, Down and Enter down; Home and End stay.
             draw_parameter_row(ui, list, c.row, c.line, PARAMETER_VALUE_COLUMN, 0);
-            int move = k;
-            if (k == key::LEFT) move = key::UP;
-            if (k == key::RIGHT || k == key::ENTER) move = key::DOWN;
-            if (move == key::UP || move == key::DOWN) scroll_list_move(ui, move, c.row, c.line, list.count, list.lines);
+            scroll_list_move(ui, k, c.row, c.line, list.count, list.lines);
             continue;
         }
         if (screen_exit_test(ui, k) == 1) return k;

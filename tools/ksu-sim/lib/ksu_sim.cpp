@@ -334,6 +334,14 @@ void KsuSimulator::on_sending_byte(uint8_t b) {
         send_current_packet();
         return;
     }
+    if ((b == SOH || b == EOT) && outgoing_index_ >= outgoing_.size()) {
+        // Our end packet went unanswered and the PC sends a packet of its own:
+        // it has moved on.
+        outgoing_.clear();
+        mode_ = Mode::connected;
+        packet_.assign(1, b);
+        return;
+    }
     if (b == CR) {  // the PC gave up and logs in again
         outgoing_.clear();
         send_banner();

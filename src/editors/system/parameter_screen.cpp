@@ -1,0 +1,63 @@
+#include "editors/system/parameter_screen.h"
+
+#include <algorithm>
+#include <array>
+
+#include "texts/system_texts.h"
+
+namespace velda {
+
+namespace {
+
+void prepare_rows(ParameterScreenState& state, const ParameterScreen& screen) {
+    for (int r = 0; r < screen.count; ++r) {
+        const ParameterRowSpec& spec = screen.rows[r];
+        ParameterRecord& rec = state.records[r];
+        rec.kind = spec.kind;
+        rec.minimum = spec.minimum;
+        rec.maximum = spec.maximum;
+        rec.width = spec.width;
+        rec.default_value = spec.default_value;
+        rec.choice_texts = spec.choice_texts;
+        state.labels[r] = screen.labels[r];
+    }
+    state.prepared = true;
+}
+
+}  // namespace
+
+int run_parameter_screen(EditorContext& ctx, ParameterScreenState& state, const ParameterScreen& screen,
+                         std::span<int16_t> values, std::span<const int16_t> defaults,
+                         void (*adjust)(EditorContext&, ParameterScreenState&)) {
+    const int count = std::min({screen.count, MAX_PARAMETER_ROWS, static_cast<int>(values.size())});
+    if (count <= 0) return -1;
+    if (!state.prepared) prepare_rows(state, screen);
+    // A screen resumed before it was ever shown is drawn as a fresh one.
+    const int resume = state.drawn ? ctx.resume_flag : 0;
+    if (resume == 0) {
+        if (adjust) adjust(ctx, state);
+        draw_parameter_screen(ctx.ui, text::SYSTEM_PARAMETERS_TITLE, screen.subtitle);
+        state.drawn = true;
+    }
+
+    // The records edit the table itself; the copy only tells what changed.
+    std::array<int16_t, MAX_PARAMETER_ROWS> before{};
+    for (int r = 0; r < count; ++r) {
+        state.records[r].value = values[r];
+        if (r < static_cast<int>(defaults.size())) state.records[r].default_value = defaults[r];
+        before[r] = values[r];
+    }
+    const ParameterList list{state.records.data(), state.labels.data(), count, 15, screen.topic_base,
+                             screen.fixed_topic};
+    const int k = run_parameter_list(ctx.ui, list, state.cursor, resume);
+
+    bool changed = false;
+    for (int r = 0; r < count; ++r) {
+        values[r] = state.records[r].value;
+        changed = changed || values[r] != before[r];
+    }
+    if (changed) ctx.changes.mark(screen.modified_flag);
+    return k;
+}
+
+}  // namespace velda
