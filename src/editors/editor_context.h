@@ -29,4 +29,12 @@ struct EditorContext {
 // A screen of an editor menu: returns a screen result code (12, 13, 14, 24, -1, ...).
 using EditorScreen = int (*)(EditorContext&);
 
+// The station-number index as the numbering plan stands now (a file read or a
+// download may have changed it since the last screen). Screens with station
+// fields take it on entry and pass it to edit_field.
+inline const StationIndex& current_station_index(EditorContext& ctx) {
+    build_station_index(ctx.state.stations, ctx.db.numbering.station_numbers);
+    return ctx.state.stations;
+}
+
 }  // namespace velda

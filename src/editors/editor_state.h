@@ -3,11 +3,14 @@
 // run), one member per screen family. Owned by the shell's context for the
 // whole run, so a resumed screen finds it as it was.
 #include "editors/system/system_state.h"
+#include "ui/station_index.h"
 
 namespace velda {
 
 struct EditorState {
     SystemEditorState system;
+    // Station numbers <-> ports for station fields; see current_station_index.
+    StationIndex stations;
 };
 
 }  // namespace velda

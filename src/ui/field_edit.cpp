@@ -186,11 +186,13 @@ int edit_field(UiContext& ui, int row, int column, int16_t& value, int kind, int
     case FIELD_STATION: {
         const StationIndex empty_index;
         const StationIndex& ix = stations ? *stations : empty_index;
-        int16_t number = static_cast<int16_t>(number_of_port(ix, value));
+        const int16_t shown = static_cast<int16_t>(number_of_port(ix, value));
+        int16_t number = shown;
         const int k = edit_number(ui, row, column, number, width, allowed);
-        // The number of an untouched field may belong to several ports: only a
-        // confirmed entry is turned back into a port.
-        if (k == key::ENTER) value = static_cast<int16_t>(port_of_number(ix, static_cast<uint16_t>(number)));
+        // A number may belong to several ports ("100" and "0100"): leaving the
+        // field, or confirming the number it showed, keeps the port it had.
+        if (k == key::ENTER && (number != shown || shown == -1))
+            value = static_cast<int16_t>(port_of_number(ix, static_cast<uint16_t>(number)));
         return k;
     }
     default: return read_one_key(ui, allowed);

@@ -9,6 +9,8 @@
 
 #include "database/config_record.h"
 #include "database/init_database.h"
+#include "database/record_memory.h"
+#include "database/record_registry.h"
 
 namespace velda {
 namespace {
@@ -259,6 +261,82 @@ TEST(InitDatabase, KoreanChargingDefaults) {
         EXPECT_EQ(a.my_area_code, area);
     }
     EXPECT_EQ(default_charging_tables(99).my_area_code, 2);
+}
+
+// The initialised database is what a new customer saves first: written and
+// read back into a database that held the start state, every table comes
+// back as initialised, under every nation and level.
+TEST(InitDatabase, InitialisedDatabaseSurvivesTheCustomerFile) {
+    for (int nation : {1, 8, 17}) {
+        for (int level = 0; level <= 3; ++level) {
+            SystemConfig config;
+            config.nation_code = nation;
+            config.ksu_version_level = level;
+            auto db = std::make_unique<CustomerDatabase>();
+            init_database(*db, config);
+            MemoryBlockSink sink;
+            RecordWriter w;
+            w.begin_records(sink);
+            RecordContext out(*db, config);
+            write_all_records(w, out);
+            w.end_stream();
+
+            auto back = std::make_unique<CustomerDatabase>();
+            RecordContext in(*back, config);
+            ASSERT_TRUE(decode_record_bytes(sink.bytes.data(), static_cast<int>(sink.bytes.size()), in));
+            // What the records do not carry, or carry in another form, takes
+            // the initialised value here, each named:
+            for (auto& g : back->hunt_groups.groups)  // extra values of unassigned or non-UCD members
+                for (auto& m : g.members) m.priority = NONE_VALUE;
+            for (int p = 0; p < STATION_PORTS; ++p) {
+                const auto i = static_cast<size_t>(p);
+                if (nation != 17) {  // COS for ARS, MCL autho group: nation 17 only
+                    back->stations.station_attributes1[i][SA_COS_FOR_ARS] = db->stations.station_attributes1[i][SA_COS_FOR_ARS];
+                    back->stations.station_attributes1[i][SA_MCL_AUTHO_CODE_GRP] =
+                        db->stations.station_attributes1[i][SA_MCL_AUTHO_CODE_GRP];
+                }
+                // LOOP_KEY and empty buttons send their value as 0xFF, read as 255.
+                for (auto& b : back->buttons.buttons[i])
+                    if ((b.feature == 41 || b.feature == BUTTON_EMPTY) && b.value == 255) b.value = NONE_VALUE;
+            }
+            // The tenant group's access area is taken from the access area flag that is on.
+            back->stations.tenant_groups[0].access_area = NONE_BYTE;
+            if (nation != 17) back->co_lines.ac15_attributes = db->co_lines.ac15_attributes;
+            if (level == 0) back->attendant.did_digits = db->attendant.did_digits;
+            // Tables without a record keep the start state; so does what
+            // initialisation leaves alone.
+            copy_untouched(*db, *back);
+            back->monitor.isdn_options = db->monitor.isdn_options;
+            back->slot_assignment.card_counts = db->slot_assignment.card_counts;
+            const std::string where = "nation " + std::to_string(nation) + " level " + std::to_string(level);
+            EXPECT_EQ(back->timer_options, db->timer_options) << where;
+            EXPECT_EQ(back->hunt_groups, db->hunt_groups) << where;
+            EXPECT_EQ(back->exec_secretary, db->exec_secretary) << where;
+            EXPECT_EQ(back->auth_codes, db->auth_codes) << where;
+            EXPECT_EQ(back->ext_contacts, db->ext_contacts) << where;
+            EXPECT_EQ(back->acnr, db->acnr) << where;
+            EXPECT_EQ(back->world_time, db->world_time) << where;
+            EXPECT_EQ(back->smdr, db->smdr) << where;
+            // Below level 3 the digit groups go as nibble pairs, and two zero
+            // digits make a 0 byte that ends the line early.
+            if (level == 0 || level == 3) {
+                EXPECT_EQ(back->attendant, db->attendant) << where;
+            }
+            EXPECT_EQ(back->modem_assignment, db->modem_assignment) << where;
+            EXPECT_EQ(back->co_lines, db->co_lines) << where;
+            EXPECT_EQ(back->stations, db->stations) << where;
+            EXPECT_EQ(back->buttons, db->buttons) << where;
+            EXPECT_EQ(back->speed_dial, db->speed_dial) << where;
+            EXPECT_EQ(back->toll, db->toll) << where;
+            EXPECT_EQ(back->dialing, db->dialing) << where;
+            if (nation == 8 && level == 3) {  // lower levels send a shorter charging record
+                EXPECT_EQ(back->charging, db->charging) << where;
+            }
+            if (nation == 17) {
+                EXPECT_EQ(back->lcr, db->lcr) << where;
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "database/customer_database.h"
 #include "database/system_config.h"
+#include "records_test_support.h"
 
 namespace velda {
 namespace {
@@ -88,6 +89,55 @@ TEST(TablesLayout, LcrTablesStartWithTheirProgramStartValues) {
     for (int16_t v : l.lcr_options) EXPECT_EQ(v, 0);
     for (const auto& group : l.lcr_autho_codes)
         for (const auto& c : group) EXPECT_TRUE(slot_empty(c));
+}
+
+// A member slot starts empty with priority 0; only initialisation sets the
+// priorities to -1.
+TEST(TablesLayout, HuntMembersStartEmptyWithPriorityZero) {
+    const HuntGroups h;
+    for (const auto& g : h.groups) {
+        EXPECT_EQ(g.hunt_type, 0);
+        for (const auto& m : g.members) {
+            EXPECT_EQ(m.port, -1);
+            EXPECT_EQ(m.priority, 0);
+        }
+    }
+}
+
+// Port 191 is a station port, so the start state must have the mode flag
+// set; with it clear the port would go out as a number 1..128 and come back
+// as 63.
+TEST(TablesLayout, ModemAssignmentStartsInTheFormItsPortNeeds) {
+    test::RecordRig rig;
+    const ModemAssignment start = rig.db.modem_assignment;
+    EXPECT_EQ(start.options, (std::array<int16_t, MODEM_OPTION_COUNT>{1, 4, 1}));
+    EXPECT_EQ(start.port, 191);
+    const test::Bytes r = rig.record('(');
+    rig.db.modem_assignment = ModemAssignment{};
+    rig.db.modem_assignment.port = 5;
+    rig.decode(r);
+    EXPECT_EQ(rig.db.modem_assignment, start);
+}
+
+// Indexes from outside the tables' ranges touch nothing.
+TEST(TablesLayout, NibbleAndBitHelpersStayInsideTheirTables) {
+    std::array<uint8_t, RING_BYTES> ring{};
+    ring.fill(0xFF);
+    for (int port : {-1, -2, 192, 193, 1000}) {
+        set_ring_nibble(ring, port, 3);
+        EXPECT_EQ(ring_nibble(ring, port), RING_NONE) << port;
+    }
+    EXPECT_EQ(ring, (filled<uint8_t, RING_BYTES>(0xFF)));
+
+    std::array<uint8_t, LCR_LOOKUP_BYTES> t{};
+    const struct { int set; int code; } outside[] = {
+        {0, 0}, {0, -7}, {0, 1000}, {0, 1001}, {LCR_LOOKUP_ZERO_SET, 0}, {LCR_LOOKUP_ZERO_SET, 97}, {LCR_LOOKUP_ZERO_SET, 200},
+    };
+    for (const auto& c : outside) {
+        set_lcr_lookup_bit(t, c.set, c.code, true);
+        EXPECT_FALSE(lcr_lookup_bit(t, c.set, c.code)) << c.set << "/" << c.code;
+    }
+    EXPECT_EQ(t, (std::array<uint8_t, LCR_LOOKUP_BYTES>{}));
 }
 
 }  // namespace

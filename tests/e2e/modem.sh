@@ -29,10 +29,10 @@ run() {
   wait_for "Manager's Password :"
 }
 
-# From an editor screen: the menu bar, RIGHTS titles on to LOAD, To KSU,
+# From an editor screen: F10 to the menu bar, RIGHTS titles on to LOAD, To KSU,
 # ALL DATABASE, confirmed.
 upload_all() { # rights
-  keys Escape; sleep 0.3
+  keys F10; sleep 0.3  # F10 leaves the editor screen for the menu bar
   for _ in $(seq "$1"); do keys Right; done
   keys Enter
   wait_for " To KSU "
@@ -77,7 +77,7 @@ wait_for "F1: Help" 10
 expect_cols "still on line" "[ ON  LINE ]" 24 65 76
 
 # 3. F9 on the menu bar hangs the modem up.
-keys Escape; sleep 0.3
+keys F10; sleep 0.3  # F10 leaves the editor screen for the menu bar
 keys F9
 wait_for "DO YOU WANT TO HANG UP MODEM?(Y/N)"
 keys y
@@ -97,7 +97,7 @@ keys MODEMCO Enter
 wait_for "Create new customer file"
 keys y
 wait_for "F1: Help" 30
-keys Escape; sleep 0.3
+keys F10; sleep 0.3  # F10 leaves the editor screen for the menu bar
 for _ in 1 2 3 4 5 6 7 8; do keys Right; done
 keys Down Down Down Down Enter
 wait_for "DIALING DIRECTORY : KAMBRIX"
@@ -109,8 +109,9 @@ wait_for "Modem connection lost" 60
 wait_for "rcv msg NAK or TIMEOUT" 60
 wait_for "[ OFF LINE ]" 10
 grep -qF "carrier dropped" "$WORK/sim.err" || fail "the simulator did not drop the carrier"
-# Still working: the menu bar answers.
+# Still working: the menu bar answers (ESC closes the list, F10 leaves the editor screen).
 keys Escape; sleep 0.5
+keys F10; sleep 0.3
 keys Left
 wait_for " CONFIG " 5
 keys M-x

@@ -229,6 +229,9 @@ TEST(EditField, StationKindEditsTheNumberOfThePort) {
         {"an unknown number gives -2", 0, "150\r", key::ENTER, -2},
         {"an empty entry gives -1", 0, "\b\b\b\r", key::ENTER, -1},
         {"leaving untouched keeps a duplicate's port", 2, UP, key::UP, 2},
+        {"confirming a duplicate's number keeps its port", 2, "\r", key::ENTER, 2},
+        {"retyping a duplicate's number keeps its port", 2, "100\r", key::ENTER, 2},
+        {"a port without a number confirmed empty gives -1", 3, "\r", key::ENTER, -1},
         {"leaving after typing keeps the port", 1, "120" + UP, key::UP, 1},
         {"a port without a number starts empty", 3, "101\r", key::ENTER, 1},
     };

@@ -38,12 +38,15 @@ struct CoLineTables {
     bool operator==(const CoLineTables&) const = default;
 };
 
+// Ports outside 0..191 have no nibble: they read as "no ring" and are not written.
 inline int ring_nibble(const std::array<uint8_t, RING_BYTES>& ring, int port) {
+    if (port < 0 || port >= 2 * RING_BYTES) return RING_NONE;
     const uint8_t b = ring[static_cast<size_t>(port / 2)];
     return (port % 2 == 0) ? (b >> 4) : (b & 0x0F);
 }
 
 inline void set_ring_nibble(std::array<uint8_t, RING_BYTES>& ring, int port, int code) {
+    if (port < 0 || port >= 2 * RING_BYTES) return;
     uint8_t& b = ring[static_cast<size_t>(port / 2)];
     const auto c = static_cast<uint8_t>(code & 0x0F);
     b = (port % 2 == 0) ? static_cast<uint8_t>((b & 0x0F) | (c << 4)) : static_cast<uint8_t>((b & 0xF0) | c);

@@ -53,12 +53,20 @@ struct LcrTables {
     bool operator==(const LcrTables&) const = default;
 };
 
+// Codes 1..999 in the first set (the 1000th bit is never set), 1..96 in the
+// zero set; any other code is in neither and is never read or written.
+inline bool lcr_code_in_set(int set_start, int code) {
+    return code >= 1 && code <= (set_start == LCR_LOOKUP_ZERO_SET ? 96 : 999);
+}
+
 inline bool lcr_lookup_bit(const std::array<uint8_t, LCR_LOOKUP_BYTES>& t, int set_start, int code) {
+    if (!lcr_code_in_set(set_start, code)) return false;
     const int n = code - 1;
     return (t[static_cast<size_t>(set_start + n / 8)] >> (n % 8)) & 1;
 }
 
 inline void set_lcr_lookup_bit(std::array<uint8_t, LCR_LOOKUP_BYTES>& t, int set_start, int code, bool on) {
+    if (!lcr_code_in_set(set_start, code)) return;
     const int n = code - 1;
     auto& b = t[static_cast<size_t>(set_start + n / 8)];
     const auto bit = static_cast<uint8_t>(1u << (n % 8));

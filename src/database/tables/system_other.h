@@ -55,9 +55,10 @@ struct SlotAssignment {
 inline constexpr int MODEM_OPTION_COUNT = 3;
 
 // options[0] is the mode flag: set, port is a station port; clear, port is a
-// number 1..128. 255 means none.
+// number 1..128. 255 means none. The start state is the built-in default,
+// whose port 191 is a station port.
 struct ModemAssignment {
-    std::array<int16_t, MODEM_OPTION_COUNT> options{};
+    std::array<int16_t, MODEM_OPTION_COUNT> options = {1, 4, 1};
     int16_t port = 191;
     bool operator==(const ModemAssignment&) const = default;
 };

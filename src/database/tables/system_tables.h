@@ -27,7 +27,7 @@ inline constexpr int HUNT_ATTRIBUTE_COUNT = 17;
 
 struct HuntMember {
     int16_t port = NONE_VALUE;     // station port 0..191, -1 empty slot
-    int16_t priority = NONE_VALUE;  // the member's extra value (UCD types 3 and 8 send it)
+    int16_t priority = 0;          // the member's extra value (UCD types 3 and 8 send it); -1 after initialisation
     bool operator==(const HuntMember&) const = default;
 };
 

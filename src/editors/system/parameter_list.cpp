@@ -97,11 +97,9 @@ int run_parameter_list(UiContext& ui, const ParameterList& list, ParameterCursor
             r.value = value;
         }
         if (is_move_key(k) == 1) {
+            // Left and Up move up; Right, Down and Enter down; Home and End stay.
             draw_parameter_row(ui, list, c.row, c.line, PARAMETER_VALUE_COLUMN, 0);
-            int move = k;
-            if (k == key::LEFT) move = key::UP;
-            if (k == key::RIGHT || k == key::ENTER) move = key::DOWN;
-            if (move == key::UP || move == key::DOWN) scroll_list_move(ui, move, c.row, c.line, list.count, list.lines);
+            scroll_list_move(ui, k, c.row, c.line, list.count, list.lines);
             continue;
         }
         if (screen_exit_test(ui, k) == 1) return k;

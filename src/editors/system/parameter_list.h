@@ -2,6 +2,13 @@
 // The parameter-list editor: a scrolling list of labelled rows, one value of a
 // declared kind and range per row. TIMERS, FEATURE OPTIONS, ACNR TONE CADENCE
 // and the LCR feature options are all lists of this shape.
+//
+// The list shows 15 lines in the window (7, 7)-(73, 21), values at column 55.
+// Enter stores a value inside the row's range (else " Out of Range... " and the
+// row is edited again) and moves down; Up/Left and Down/Right move, scrolling
+// at the window's edges; F1 opens the row's help topic, F2 restores its
+// default; Tab, ESC and a refused PgUp/PgDn edit the same row again. F10, and
+// PgUp/PgDn during an ALL walk, leave: run_parameter_list returns that key.
 #include <cstdint>
 
 #include "ui/context.h"
