@@ -23,6 +23,23 @@ start_sim() { # extra simulator flags...
   PTY=$(head -1 "$WORK/sim.out")
 }
 
+wait_for_each() { # seconds text...
+  local t=$1 i=0 text missing; shift
+  local -A seen=()
+  while [ $i -lt $((t * 10)) ]; do
+    local now; now=$(screen)
+    missing=0
+    for text in "$@"; do
+      grep -qF -- "$text" <<<"$now" && seen[$text]=1
+      [ -n "${seen[$text]:-}" ] || missing=1
+    done
+    [ $missing -eq 0 ] && return 0
+    sleep 0.1; i=$((i + 1))
+  done
+  for text in "$@"; do [ -n "${seen[$text]:-}" ] || fail "did not see: $text"; done
+  screen; return 1
+}
+
 run() {
   tmux kill-session -t "$SESSION" 2>/dev/null || true
   start_velda "$dir" VELDA_TIME_SCALE=$SCALE VELDA_COM1="$PTY"
@@ -105,8 +122,9 @@ keys m
 keys 5551234 Enter
 wait_for "[ ON  LINE ]" 10
 upload_all 10  # from CONFIG round to LOAD
-wait_for "Modem connection lost" 60
-wait_for "rcv msg NAK or TIMEOUT" 60
+# The link's error and the carrier watch's notice come in either order, each
+# for a moment: both must have been on the screen.
+wait_for_each 60 "Modem connection lost" "rcv msg NAK or TIMEOUT"
 wait_for "[ OFF LINE ]" 10
 grep -qF "carrier dropped" "$WORK/sim.err" || fail "the simulator did not drop the carrier"
 # Still working: the menu bar answers (ESC closes the list, F10 leaves the editor screen).

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "link/modem_control.h"
+#include "ksu_sim.h"
 #include "link/modem_line.h"
 #include "texts/modem_texts.h"
 
@@ -244,6 +245,43 @@ TEST(HayesModem, EscapeKeepsTheCallAndOReturnsOnLine) {
     rig.driver.send_text("ATO\r");
     EXPECT_TRUE(rig.modem->on_line());
     EXPECT_TRUE(rig.to_ksu.empty());
+}
+
+}  // namespace
+}  // namespace velda
+
+namespace velda {
+namespace {
+
+struct CollectingSink : sim::ByteSink {
+    std::string bytes;
+    void put(const uint8_t* data, int n) override { bytes.append(reinterpret_cast<const char*>(data), size_t(n)); }
+};
+
+TEST(ModemFront, TheKsuAnswersOnlyOnceTheCallIsUp) {
+    FakeClock clock;
+    CollectingSink line;
+    sim::ModemFront front(clock, {}, line);
+    sim::KsuSimulator ksu(sim::SimOptions{}, front);
+    front.attach_ksu(ksu);
+    auto send = [&](const std::string& s) { front.receive(reinterpret_cast<const uint8_t*>(s.data()), int(s.size())); };
+    send("ATE0\r");
+    send("\r");  // in command mode: no KSU banner
+    EXPECT_EQ(line.bytes, "ATE0\r\r\nOK\r\n");
+    line.bytes.clear();
+    send("ATDT1\r");
+    EXPECT_EQ(line.bytes, "\r\nCONNECT 9600\r\n");
+    line.bytes.clear();
+    send("\r");
+    EXPECT_NE(line.bytes.find("WORD: "), std::string::npos) << line.bytes;
+    clock.advance(1500);
+    send("+++");
+    clock.advance(1000);
+    front.idle(1000);
+    line.bytes.clear();
+    send("ATH0\r");
+    EXPECT_EQ(line.bytes, "\r\nOK\r\n");
+    EXPECT_FALSE(front.modem().carrier());
 }
 
 }  // namespace
