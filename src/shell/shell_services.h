@@ -62,6 +62,7 @@ public:
     // The whole database to its defaults (the caller decides about asking).
     virtual void init_database(App& app);
     // The customer file read into the tables; tables are not marked changed.
+    // A CUSTOMER_FILE_ result code.
     virtual int read_customer_file(App& app, const std::string& path);
     virtual void read_extension_file(App& app, const std::string& path);
 };

@@ -3,9 +3,11 @@
 #include <cstring>
 
 #include "database/configuration_file.h"
+#include "database/customer_file.h"
 #include "database/customer_files_lookup.h"
 #include "shell/manager_password.h"
 #include "shell/shell_services.h"
+#include "texts/file_texts.h"
 #include "texts/signon_texts.h"
 #include "ui/char_class.h"
 #include "ui/keys.h"
@@ -197,7 +199,12 @@ int sign_on(App& app) {
         const std::string cst = find_file_ignoring_case(".", app.customer_name + CUSTOMER_FILE_EXTENSION);
         if (!cst.empty()) {
             show_status_text(ui, text::PLEASE_WAIT, 3, 0, 0, 0);
-            s.read_customer_file(app, cst);
+            switch (s.read_customer_file(app, cst)) {
+            case CUSTOMER_FILE_CANNOT_OPEN: show_error(ui, text::CUSTOMER_FILE_NOT_READ, 3, 3000, 0); break;
+            case CUSTOMER_FILE_INCOMPLETE: show_error(ui, text::CUSTOMER_FILE_INCOMPLETE_TEXT, 3, 3000, 0); break;
+            case CUSTOMER_FILE_READ_FAILED: show_error(ui, text::CUSTOMER_FILE_READ_ERROR, 3, 3000, 0); break;
+            default: break;
+            }
             // What was read is what is on disk: nothing to save yet.
             app.changes.clear_modified_flags();
         }

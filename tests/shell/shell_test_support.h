@@ -55,6 +55,7 @@ struct FakeServices : ShellServices {
     std::vector<std::string> program_argv;
     bool write_succeeds = true;
     int asks_during_init = -1;
+    int customer_file_result = 0;
 
     App* app = nullptr;
 
@@ -123,7 +124,7 @@ struct FakeServices : ShellServices {
     int read_customer_file(App& a, const std::string& path) override {
         log.push_back("read " + path);
         a.changes.set_all_modified_flags();
-        return 1;
+        return customer_file_result;
     }
     void read_extension_file(App&, const std::string& path) override { log.push_back("ext " + path); }
 

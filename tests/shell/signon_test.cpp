@@ -7,6 +7,8 @@
 #include "shell/manager_password.h"
 #include "shell/shell_test_support.h"
 #include "shell/signon.h"
+#include "database/customer_file.h"
+#include "texts/file_texts.h"
 #include "texts/signon_texts.h"
 
 namespace velda {
@@ -142,6 +144,18 @@ TEST(SignOn, ExistingConfigurationFileIsReadAndTheCustomerFileLoadedUnmarked) {
     EXPECT_TRUE(r.showed(text::READING_CONFIG));
     EXPECT_TRUE(r.showed(text::PLEASE_WAIT));
     EXPECT_FALSE(file_exists("acme.CFG"));
+}
+
+TEST(SignOn, ABrokenCustomerFileIsReportedAndNothingIsMarked) {
+    InTempDir here;
+    put_file("ACME.CST", std::vector<uint8_t>(100, 0x03));
+    put_file("ACME.CFG", {0, 0xE3, 1, 96, 192, 32});
+    SignOnRig r;
+    r.fake.customer_file_result = CUSTOMER_FILE_INCOMPLETE;
+    r.keys.type("\racme\r");
+    EXPECT_EQ(sign_on(r.app), SIGNON_DONE);
+    EXPECT_TRUE(r.showed(text::CUSTOMER_FILE_INCOMPLETE_TEXT));
+    EXPECT_FALSE(r.changes.any_modified());
 }
 
 TEST(SignOn, ShortOrOldConfigurationFilesAreReadSafely) {
