@@ -1,9 +1,11 @@
 #include "link/carrier_watch.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "link/modem_control.h"
 #include "texts/modem_texts.h"
+#include "texts/shell_texts.h"
 #include "ui/screen.h"
 
 namespace velda {
@@ -36,7 +38,17 @@ void report_carrier_lost(UiContext& ui) {
     const int x = con.wherex(), y = con.wherey();
     const uint8_t attr = con.text_attribute();
     const CursorShape shape = con.cursor_shape();
-    draw_status_line(ui);
+    // Only where the status line shows the connection: other screens use row
+    // 24 for their own key lines.
+    const std::string_view on_line = text::STATUS_ON_LINE, off_line = text::STATUS_OFF_LINE;
+    constexpr int STATUS_X = 65, STATUS_Y = 24;
+    if (con.row_text(STATUS_Y, STATUS_X, STATUS_X + static_cast<int>(on_line.size()) - 1) == on_line) {
+        for (size_t i = 0; i < off_line.size(); ++i) {
+            Cell c = con.cell(STATUS_X + static_cast<int>(i), STATUS_Y);
+            c.ch = static_cast<uint8_t>(off_line[i]);
+            con.set_cell(STATUS_X + static_cast<int>(i), STATUS_Y, c);
+        }
+    }
     show_error(ui, text::MODEM_CONNECTION_LOST, 3, 3000, 1);
     con.window(left, top, right, bottom);
     con.gotoxy(x, y);

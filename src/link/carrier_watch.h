@@ -30,7 +30,8 @@ private:
     bool reporting_ = false;
 };
 
-// The status line shows "[ OFF LINE ]" again and the bottom line says the
+// The status line's "[ ON  LINE ]" becomes "[ OFF LINE ]" (a screen that uses
+// row 24 for something else keeps it) and the bottom line says the
 // connection was lost; the console's window, colour and cursor are kept.
 void report_carrier_lost(UiContext& ui);
 

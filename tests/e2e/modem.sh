@@ -125,10 +125,12 @@ upload_all 10  # from CONFIG round to LOAD
 # The link's error and the carrier watch's notice come in either order, each
 # for a moment: both must have been on the screen.
 wait_for_each 60 "Modem connection lost" "rcv msg NAK or TIMEOUT"
-wait_for "[ OFF LINE ]" 10
 grep -qF "carrier dropped" "$WORK/sim.err" || fail "the simulator did not drop the carrier"
-# Still working: the menu bar answers (ESC closes the list, F10 leaves the editor screen).
-keys Escape; sleep 0.5
+# Still working: ESC closes the list, the editor screen comes back off line,
+# F10 leaves it for the menu bar, which answers.
+keys Escape
+wait_for "F1: Help" 10
+expect_cols "off line after the drop" "[ OFF LINE ]" 24 65 76
 keys F10; sleep 0.3
 keys Left
 wait_for " CONFIG " 5

@@ -4,6 +4,7 @@
 #include "link/memory_line.h"
 #include "support/test_support.h"
 #include "texts/modem_texts.h"
+#include "ui/screen.h"
 
 namespace velda {
 namespace {
@@ -50,6 +51,14 @@ TEST(CarrierWatch, RunsInTheLinesLongWaits) {
     EXPECT_LT(found_at, watch.interval_ms() + 1000) << "found within a second of the check falling due";
 }
 
+TEST(CarrierWatch, ReportLeavesAnotherScreensRow24Alone) {
+    test::Rig rig;
+    put_at(rig.ui, 1, 24, "  F1: HELP  F10: MENU  ");
+    const std::string before = rig.row(24);
+    report_carrier_lost(rig.ui);
+    EXPECT_EQ(rig.row(24), before);
+}
+
 TEST(CarrierWatch, NotConnectedNeverLooks) {
     test::MemoryLine line;
     LinkState state;
@@ -62,6 +71,10 @@ TEST(CarrierWatch, NotConnectedNeverLooks) {
 
 TEST(CarrierWatch, ReportShowsOffLineAndTheMessageAndKeepsTheWindow) {
     test::Rig rig;
+    rig.app.link.modem_connected = 1;
+    draw_status_line(rig.ui);
+    ASSERT_EQ(rig.row(24, 65, 76), "[ ON  LINE ]");
+    const uint8_t status_attr = rig.attr(65, 24);
     rig.app.link.modem_connected = 0;
     rig.con.window(3, 6, 78, 22);
     rig.con.gotoxy(4, 5);
@@ -70,6 +83,7 @@ TEST(CarrierWatch, ReportShowsOffLineAndTheMessageAndKeepsTheWindow) {
     rig.clock.on_sleep = [&](uint64_t) { bottom_meanwhile = rig.row(25); };
     report_carrier_lost(rig.ui);
     EXPECT_EQ(rig.row(24, 65, 76), "[ OFF LINE ]");
+    EXPECT_EQ(rig.attr(65, 24), status_attr);
     EXPECT_NE(bottom_meanwhile.find(text::MODEM_CONNECTION_LOST), std::string::npos);
     EXPECT_EQ(rig.con.win_left(), 3);
     EXPECT_EQ(rig.con.win_top(), 6);
