@@ -86,12 +86,19 @@ sign_on_manager() { # name
   keys MANAGE Enter
   wait_for "Customer Name :"
   keys "$1" Enter
-  if screen | grep -qF "no customer file"; then keys y; fi
-  wait_for " TIMERS " 10
 }
 
+# A new customer: the configuration comes from the simulator (DIRECT, nation 1).
 start_velda "$dir" VELDA_TIME_SCALE=0.2 VELDA_COM1="$PTY"
-sign_on_manager DEMO
+sign_on_manager ACME
+wait_for "Create new customer file" 5
+keys y
+wait_for "[SPACE_BAR] toggle" 5
+keys Enter
+wait_for "select one customer-id" 10
+keys Right Enter
+wait_for "Configure file load complete ...." 30
+wait_for " TIMERS " 30
 expect_cols "KSU default before the change" "[30 ]" 7 60 64
 keys 4 5 Enter
 expect_cols "changed" "[45 ]" 7 60 64
@@ -99,13 +106,14 @@ keys F10 Left Enter                      # FILE, WRITE FILE
 wait_for "Confirm overwrite of existing file(Y/N)?" 5
 keys y
 wait_for "write complete" 10
-[ -f "$dir/DEMO.CST" ] || fail "no customer file written"
+[ -f "$dir/ACME.CST" ] || fail "no customer file written"
 keys F10 M-x                             # the screen came back; QUIT asks nothing now
 wait_for "VELDA-EXIT=0"
 tmux kill-session -t "$SESSION"
 
 start_velda "$dir" VELDA_TIME_SCALE=0.2 VELDA_COM1="$PTY"
-sign_on_manager DEMO
+sign_on_manager ACME
+wait_for " TIMERS " 30
 expect_cols "the customer file brought it back" "[45 ]" 7 60 64
 keys 9 Enter                             # edited again, then READ FILE
 expect_cols "edited" "[9  ]" 7 60 64
