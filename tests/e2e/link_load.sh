@@ -19,13 +19,25 @@ keys MANAGE Enter
 keys DEMO Enter
 if screen | grep -qF "no customer file"; then keys y; fi
 to_menu_bar
+# The walk's first screen may take the first F10 before it reads keys.
+for _ in $(seq 10); do
+  row 25 | grep -qF "F10: Menu" || break
+  keys F10; sleep 1
+done
 
-# From ALL, where the sign-on leaves the menu bar, to LOAD; later Left and
-# Right again land on its first item.
+# Right until LOAD's pull-down shows (wherever the sign-on left the bar);
+# later Left and Right again land on its first item.
 AT_LOAD=0
 open_load_item() { # 0 To KSU, 1 From KSU
-  if [ "$AT_LOAD" = 0 ]; then keys Right Right Right Right Right Right Right; AT_LOAD=1
-  else keys Left Right; fi
+  if [ "$AT_LOAD" = 0 ]; then
+    for _ in $(seq 12); do
+      [ "$(cols 3 56 66)" = " To KSU    " ] && break
+      keys Right
+    done
+    AT_LOAD=1
+  else
+    keys Left Right
+  fi
   expect_cols "LOAD pull-down" " To KSU    " 3 56 66
   [ "$1" = 1 ] && keys Down
   keys Enter
