@@ -18,26 +18,21 @@ wait_for "Manager's Password :"
 keys MANAGE Enter
 keys DEMO Enter
 if screen | grep -qF "no customer file"; then keys y; fi
-to_menu_bar
-# The walk's first screen may take the first F10 before it reads keys.
-for _ in $(seq 10); do
-  row 25 | grep -qF "F10: Menu" || break
-  keys F10; sleep 1
-done
-
-# Right until LOAD's pull-down shows (wherever the sign-on left the bar);
-# later Left and Right again land on its first item.
-AT_LOAD=0
+# Each LOAD command ends by going back into the last editor screen (TIMERS
+# after the sign-on's walk): F10 leaves it, then Right until LOAD's pull-down
+# shows, wherever the bar stands.
 open_load_item() { # 0 To KSU, 1 From KSU
-  if [ "$AT_LOAD" = 0 ]; then
-    for _ in $(seq 12); do
-      [ "$(cols 3 56 66)" = " To KSU    " ] && break
-      keys Right
-    done
-    AT_LOAD=1
-  else
-    keys Left Right
-  fi
+  wait_for "F10: Menu"
+  local tries=0
+  while row 25 | grep -qF "F10: Menu" && [ $tries -lt 5 ]; do
+    keys F10
+    for _ in $(seq 20); do row 25 | grep -qF "F10: Menu" || break; sleep 0.1; done
+    tries=$((tries + 1))
+  done
+  for _ in $(seq 12); do
+    [ "$(cols 3 56 66)" = " To KSU    " ] && break
+    keys Right
+  done
   expect_cols "LOAD pull-down" " To KSU    " 3 56 66
   [ "$1" = 1 ] && keys Down
   keys Enter
@@ -73,6 +68,8 @@ keys Escape
 
 expect_cols "version from the banner" "<KSU ver. 2.0Ia>" 24 5 20
 # The download marked the tables changed: the manager is asked to save.
+wait_for "F10: Menu"
+keys F10
 keys M-x
 wait_for "Database not saved.  Save ? [y/n] :" 5
 keys n
