@@ -1,3 +1,4 @@
+#include <string>
 #include <string_view>
 
 #include "platform/keyboard.h"
@@ -82,7 +83,12 @@ int nation_screen(App& app, NationScreenUse use) {
                 show_status_text(ui, text::CONFIG_LOAD_COMPLETE, 3, 0, 3000, 0);
                 return NATION_LOADED;
             }
-            show_error(ui, text::SYSTEM_ID_MISMATCH, 3, 3000, 1);
+            show_error(ui, text::SYSTEM_ID_MISMATCH, 3, 3000, 0);
+            // The messages left the bottom line selected and written on: the
+            // nation screen goes on with its own window and an empty row 25.
+            full_screen_window(ui);
+            set_colour(ui, COLOUR_WORK);
+            put_at(ui, 1, 25, std::string(79, ' '));
             continue;
         }
         const int next = moved_nation(nation, code);

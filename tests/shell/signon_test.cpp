@@ -256,14 +256,17 @@ TEST(SignOn, NationScreenMovesAndSaysWhenTheSystemDoesNotMatch) {
     r.fake.connect_results = {0x17};
     // Up and Left stop at the edges; the failure keeps the screen; Alt-X leaves.
     r.keys.ext(scan::UP).ext(scan::LEFT).ext(scan::RIGHT).ext(scan::DOWN).enter();
-    r.keys.ext(scan::ALT_X);
+    r.keys.ext(scan::RIGHT).ext(scan::LEFT).ext(scan::ALT_X);
     EXPECT_EQ(nation_screen(r.app, NationScreenUse::sign_on), NATION_LEFT);
     EXPECT_TRUE(r.showed(text::SYSTEM_ID_MISMATCH));
     EXPECT_EQ(r.row(3, 10, 71), "You don't have the configuration file  for the  customer  that");
     EXPECT_EQ(r.row(12, 6, 21), "Australlia      ");
     EXPECT_EQ(r.row(16, 60, 75), "Others          ");
     EXPECT_EQ(r.row(16, 42, 57), "Uruguay         ");
-    EXPECT_EQ(r.attr(24, 13), 0x1F);  // nation 5, Cyprus, stays highlighted
+    EXPECT_EQ(r.attr(24, 13), 0x1F);  // nation 5, Cyprus, highlighted again in place
+    EXPECT_EQ(r.attr(42, 13), 0x30);  // Right and Left after the failure
+    EXPECT_EQ(r.row(13, 42, 57), "Denmark         ");
+    EXPECT_EQ(r.row(25, 1, 79), std::string(79, ' '));
     EXPECT_EQ(r.attr(6, 12), 0x30);
     EXPECT_EQ(r.config.nation_code, 1);  // left without a configuration: as before
 }
