@@ -8,6 +8,9 @@
 //   KsuBlockSource source(driver) read_block: 128 for a data packet, 0 for the end
 //                                 packet, negative on failure; last_result() keeps the
 //                                 link result of the last packet (1, 4, 0x15, 0x17)
+//   KsuBlockSource source(driver, &bytes)   also appends every data block taken to bytes
+#include <vector>
+
 #include "database/block_io.h"
 #include "link/serial_driver.h"
 
@@ -33,13 +36,15 @@ inline constexpr int KSU_SOURCE_MAX_PACKETS = 8192;
 
 class KsuBlockSource final : public BlockSource {
 public:
-    explicit KsuBlockSource(SerialDriver& driver) : driver_(driver) {}
+    explicit KsuBlockSource(SerialDriver& driver, std::vector<uint8_t>* capture = nullptr)
+        : driver_(driver), capture_(capture) {}
     int read_block(uint8_t* block) override;
     int last_result() const { return last_; }
     bool failed() const { return last_ != PACKET_DATA && last_ != PACKET_END; }
 
 private:
     SerialDriver& driver_;
+    std::vector<uint8_t>* capture_;
     int last_ = PACKET_DATA;
     int packets_ = 0;
 };

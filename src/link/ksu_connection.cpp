@@ -162,9 +162,9 @@ int send_request(LinkContext& ctx, int download_item) {
 
 int send_configuration_request(LinkContext& ctx) { return send_line_less_record(ctx, 0x22, 0x20); }
 
-int receive_ksu_records(LinkContext& ctx, RecordContext& records) {
+int receive_ksu_records(LinkContext& ctx, RecordContext& records, std::vector<uint8_t>* received) {
     records.origin = RecordOrigin::ksu;
-    KsuBlockSource source(ctx.driver);
+    KsuBlockSource source(ctx.driver, received);
     const int r = read_records(source, records);
     if (r != READ_STREAM_END) return r;
     // The KSU closes every transfer with its end packet; a data packet or two

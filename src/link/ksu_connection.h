@@ -16,6 +16,7 @@
 // and go with KsuBlockSink(ctx.driver) (link/ksu_blocks.h).
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "database/change_tracker.h"
 #include "database/customer_database.h"
@@ -83,7 +84,8 @@ void fixed_wait(LinkContext& ctx, uint64_t ms);
 // origin), then takes the KSU's end-of-transmission packet when the stream
 // ended with STREAM_END inside a data packet. Returns the read_records result:
 // below 7 when the records arrived, else the link failure (0x15 / 0x17).
-int receive_ksu_records(LinkContext& ctx, RecordContext& records);
+// With received, every data block taken is appended to it as well.
+int receive_ksu_records(LinkContext& ctx, RecordContext& records, std::vector<uint8_t>* received = nullptr);
 
 // Shown for a transfer: saved and restored bottom line around it, as the
 // program's messages do. Duration 0 leaves the text standing.

@@ -1,6 +1,8 @@
 #include "link/ksu_transfer.h"
 
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 #include "database/record_registry.h"
 #include "database/version.h"
@@ -91,6 +93,32 @@ RecordContext record_context(LinkContext& ctx) {
     return rc;
 }
 
+// How many of the bytes form complete records: the decoder's own framing
+// decides where the last record taken whole ends.
+size_t complete_records_size(const std::vector<uint8_t>& bytes) {
+    struct Ignore final : LineHandler {
+        void on_line(uint8_t, uint8_t, const uint8_t*, int, int) override {}
+    } ignore;
+    auto framing = std::make_unique<RecordDecoder>(ignore);
+    size_t complete = 0;
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        const int state = framing->state();
+        if (framing->feed(&bytes[i], 1)) break;
+        if (state >= 4 && framing->state() == 1) complete = i + 1;
+    }
+    return complete;
+}
+
+// A download broken off keeps the records that arrived whole; the record it
+// was in the middle of leaves its table as it was (a list table would
+// otherwise be left emptied and half refilled).
+void keep_complete_records(LinkContext& ctx, const CustomerDatabase& before, const std::vector<uint8_t>& received) {
+    ctx.db = before;
+    RecordContext rc = record_context(ctx);
+    rc.origin = RecordOrigin::ksu;
+    decode_record_bytes(received.data(), static_cast<int>(complete_records_size(received)), rc);
+}
+
 // Connects, asks for one download item and reads its records. 1 when they
 // arrived; otherwise the failure was shown.
 int fetch_item(LinkContext& ctx, int n) {
@@ -109,7 +137,10 @@ int fetch_item(LinkContext& ctx, int n) {
     }
     link_message(ctx, text::DOWN_LOADING, 0);
     RecordContext rc = record_context(ctx);
-    if (receive_ksu_records(ctx, rc) >= LINK_FAILED_FROM) {
+    const auto before = std::make_unique<CustomerDatabase>(ctx.db);
+    std::vector<uint8_t> received;
+    if (receive_ksu_records(ctx, rc, &received) >= LINK_FAILED_FROM) {
+        keep_complete_records(ctx, *before, received);
         nak_or_timeout(ctx);
         return 0;
     }
