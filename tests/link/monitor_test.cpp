@@ -130,6 +130,110 @@ TEST(MonitorTransfers, VersionsThatDoNotTakeATableMoveNothing) {
     }
 }
 
+// One table, one version: the byte it writes at its address, or leaves alone.
+TEST(MonitorTransfers, EachTableMovesAtItsAddressOrNotAtAllByVersion) {
+    struct Case {
+        const char* version;
+        int index;
+        uint32_t address;  // the byte the probe values below land on
+        bool up, down;
+    } cases[] = {
+        {"2.0Ic", MONITOR_ISDN_DID, 0x22E120, false, true},
+        {"2.0Ic", MONITOR_ACD_PRINT, 0x219E1B, false, true},
+        {"2.0Ic", MONITOR_ISDN_STATION, 0x21BAD0 + 44, false, false},
+        {"2.0Ic", MONITOR_SLOT_ASSIGNMENT, 0x218F70 + 2, false, false},
+        {"2.0H", MONITOR_ISDN_DID, 0x22E120, true, true},
+        {"2.0H", MONITOR_ACD_PRINT, 0x219E1B, true, true},
+        {"2.0Ih", MONITOR_ACD_PRINT, 0x219E1B, true, true},
+        {"3.0", MONITOR_ISDN_DID, 0x222F0F0, true, true},
+        {"3.0", MONITOR_ACD_PRINT, 0x21A41B, true, true},
+        {"3.0", MONITOR_ISDN_STATION, 0x21BAD0 + 44, false, false},
+        {"3.0", MONITOR_SLOT_ASSIGNMENT, 0x218F70 + 2, true, true},
+        {"3.1", MONITOR_ISDN_STATION, 0x21BAD0 + 44, true, true},
+        {"3.1", MONITOR_SLOT_ASSIGNMENT, 0x218F70 + 2, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.version) + " table " + std::to_string(c.index));
+        // Upload: the program's value reaches the address, or the KSU keeps its own.
+        {
+            test::MemoryLink link(sim_options(1, c.version));
+            set_slot_text(link.db.monitor.isdn_did_numbers[0], "1023");  // 0x1A first
+            link.db.monitor.acd_print_interval = 0x2B;
+            link.db.monitor.isdn_options[1] = {0, 1};  // 0x40
+            link.db.slot_assignment.slots[1] = {0x35, 2};
+            const uint8_t sent = c.index == MONITOR_ISDN_DID       ? 0x1A
+                                 : c.index == MONITOR_ACD_PRINT    ? 0x2B
+                                 : c.index == MONITOR_ISDN_STATION ? 0x40
+                                                                   : 0x35;
+            link.ksu->set_memory(c.address, 0x99);
+            EXPECT_EQ(monitor_upload(link.ctx, c.index, 0), 1) << link.all_messages();
+            EXPECT_EQ(link.ksu->memory(c.address), c.up ? sent : 0x99);
+            // A table skipped is not even asked for.
+            EXPECT_EQ(link.ours_written().find("m ") != std::string::npos, c.up);
+        }
+        // Download: the KSU's byte reaches the table, or the table stays.
+        {
+            test::MemoryLink link(sim_options(1, c.version));
+            link.ksu->set_memory(c.address, 0x87);  // "87", 0x87, sub-addressing and conference, 0x87
+            const CustomerDatabase before = link.db;
+            EXPECT_EQ(monitor_download(link.ctx, c.index, 0), 1) << link.all_messages();
+            EXPECT_EQ(link.ours_written().find("d ") != std::string::npos, c.down);
+            if (!c.down) {
+                EXPECT_TRUE(link.db == before);
+                continue;
+            }
+            switch (c.index) {
+                case MONITOR_ISDN_DID: EXPECT_EQ(slot_text(link.db.monitor.isdn_did_numbers[0]), "87"); break;
+                case MONITOR_ACD_PRINT: EXPECT_EQ(link.db.monitor.acd_print_interval, 0x87); break;
+                case MONITOR_ISDN_STATION: EXPECT_EQ(link.db.monitor.isdn_options[1], (std::array<uint8_t, 2>{1, 0})); break;
+                default: EXPECT_EQ(link.db.slot_assignment.slots[1][0], 0x87); break;
+            }
+        }
+    }
+}
+
+// ALL DATABASE moves the monitor tables its version takes, after its records.
+TEST(MonitorTransfers, AllDatabaseMovesTheMonitorTablesItsVersionTakes) {
+    struct Case {
+        const char* version;
+        bool acd, slots, did_down, station_down;
+    } cases[] = {
+        {"2.0F", false, false, false, false},  // level 1: no monitor link at all
+        {"2.0Ic", false, false, true, false},
+        {"2.0H", true, false, true, false},
+        {"3.0", true, true, true, false},
+        {"3.1", true, true, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.version);
+        test::MemoryLink link(sim_options(1, c.version));
+        ASSERT_EQ(connect_ksu(link.ctx), IDENT_ACCEPTED);
+        const bool three = c.version[0] == '3';
+        const uint32_t acd = three ? ACD_PRINT_ADDRESS_3 : ACD_PRINT_ADDRESS_2;
+        const uint32_t did = three ? ISDN_DID_ADDRESS_3 : ISDN_DID_ADDRESS_2;
+        link.db.monitor.acd_print_interval = 0x2B;
+        link.db.slot_assignment.slots[1] = {0x35, 2};
+        set_slot_text(link.db.monitor.isdn_did_numbers[0], "1023");
+        link.ksu->set_memory(acd, 0x99);
+        link.ksu->set_memory(SLOT_ASSIGNMENT_ADDRESS + 2, 0x99);
+        link.ksu->set_memory(did, 0x99);
+        ASSERT_EQ(upload_item(link.ctx, UPLOAD_ALL_DATABASE), 1) << link.all_messages();
+        EXPECT_EQ(link.ksu->memory(acd), c.acd ? 0x2B : 0x99);
+        EXPECT_EQ(link.ksu->memory(SLOT_ASSIGNMENT_ADDRESS + 2), c.slots ? 0x35 : 0x99);
+        EXPECT_EQ(link.ksu->memory(did), 0x99);  // not part of ALL DATABASE's upload
+
+        link.ksu->set_memory(acd, 0x11);
+        link.ksu->set_memory(did, 0x45);
+        link.ksu->set_memory(ISDN_STATION_ADDRESS + 44, 0x80);
+        link.db.monitor = MonitorTables{};
+        ASSERT_EQ(download_item(link.ctx, DOWNLOAD_ALL_DATABASE), 1) << link.all_messages();
+        const bool level_2 = link.config.ksu_version_level >= 2;
+        EXPECT_EQ(link.db.monitor.acd_print_interval, level_2 ? 0x11 : 0);
+        EXPECT_EQ(slot_text(link.db.monitor.isdn_did_numbers[0]), c.did_down ? "45" : "");
+        EXPECT_EQ(link.db.monitor.isdn_options[1][0], c.station_down ? 1 : 0);
+    }
+}
+
 TEST(MonitorRead, StoresOnlyTheBytesAskedFor) {
     // The monitor answers the dump of 5 bytes with a whole line of 16.
     test::LinkRig<FakeClock> rig;
