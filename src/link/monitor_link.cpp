@@ -213,6 +213,12 @@ int monitor_read(LinkContext& ctx, uint32_t address, int count, uint8_t* buffer)
             return 0;
         }
         watch.heard();
+        // Checked for every byte: line feeds and control bytes alone must not
+        // keep a dump going for ever.
+        if (watch.over(EXCHANGE_LIMIT_MS)) {
+            show_error(ctx.ui, text::MONITOR_DUMP_TIME_OUT, 3, 2500, 1);
+            return 0;
+        }
         if (b == '\n') {
             // The first line is the echo of the command.
             if (lines_done++ >= 1) {
@@ -232,10 +238,6 @@ int monitor_read(LinkContext& ctx, uint32_t address, int count, uint8_t* buffer)
         // The prompt that closes the dump has no line feed after it.
         if (lines_done >= 1 && line == "mon> ") return 1;
         if (line.size() > 200) line.clear();
-        if (watch.over(EXCHANGE_LIMIT_MS)) {
-            show_error(ctx.ui, text::MONITOR_DUMP_TIME_OUT, 3, 2500, 1);
-            return 0;
-        }
     }
 }
 
@@ -289,11 +291,16 @@ int monitor_write(LinkContext& ctx, uint32_t address, int count, const uint8_t* 
         }
     }
     d.send_byte(0x03);
+    // Up to 300 waits of 100 ms for the prompt, however much else arrives.
     bool prompt = false;
-    for (int i = 0; i < 300 && !prompt; ++i) {
+    const uint64_t prompt_deadline = ctx.ui.clock.now_ms() + 300 * 100;
+    while (!prompt && ctx.ui.clock.now_ms() < prompt_deadline) {
         uint8_t b = 0;
-        while (!prompt && d.poll_byte(b)) prompt = b == '>';
-        if (!prompt) d.wait_for_input(100);
+        if (d.poll_byte(b)) {
+            prompt = b == '>';
+            continue;
+        }
+        d.wait_for_input(100);
     }
     for (int i = 0; i < 100 && prompt; ++i) {
         uint8_t b = 0;

@@ -122,6 +122,25 @@ TEST(Login, ADialogueWithAKsuThatNeverStopsTalkingEndsInTime) {
              return monitor_read(c, 0x21A41B, 4, b);
          },
          1, 30'000 + 2'500 + 1'000},
+        {"dump of empty lines", "\r\n",
+         [](LinkContext& c) {
+             uint8_t b[4];
+             return monitor_read(c, 0x21A41B, 4, b);
+         },
+         1, 30'000 + 2'500 + 1'000},
+        {"password prompt for ever", "\r\nPASSWORD: ", connect_ksu, IDENT_ACCEPTED, 2 * (6'000 + 25'000) + 1'000},
+        {"modify without an address or a prompt", "zzzz",
+         [](LinkContext& c) {
+             const uint8_t b[2] = {1, 2};
+             return monitor_write(c, 0x21A41B, 2, b);
+         },
+         1, 30'000 + 2'500 + 30'000 + 2'000},
+        {"logout chatter", "mom> ",
+         [](LinkContext& c) {
+             monitor_logout(c);
+             return 0;
+         },
+         1, MONITOR_TRY_LIMIT_MS + 2'500 + 1'000 + 2'000},
     };
     for (const auto& c : cases) {
         test::LinkRig<FakeClock> rig;
