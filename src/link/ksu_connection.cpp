@@ -41,13 +41,13 @@ int init_serial_port(LinkContext& ctx) {
         std::string why;
         auto port = open_serial_port(path, &why);
         if (!port) {
-            if (!ctx.state.open_failure_reported) {
-                ctx.state.open_failure_reported = 1;
+            if (ctx.state.open_failure_path != path) {
+                ctx.state.open_failure_path = path;
                 show_error(ctx.ui, std::string(text::SERIAL_OPEN_FAILED) + path, 3, 3000, 1);
             }
             return 0;
         }
-        ctx.state.open_failure_reported = 0;
+        ctx.state.open_failure_path.clear();
         ctx.driver.attach(std::move(port));
     }
     ctx.driver.apply_line_settings(ctx.config.line_settings);

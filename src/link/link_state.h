@@ -1,5 +1,7 @@
 #pragma once
 // What the program knows about its line to the KSU between transfers.
+#include <string>
+
 #include "link/modem_state.h"
 
 namespace velda {
@@ -9,8 +11,9 @@ struct LinkState {
     int modem_connected = 0;
     // Set once the SMDR record has been written to a file or to the KSU; never cleared.
     int smdr_record_written = 0;
-    // The device that could not be opened was reported already (reported once).
-    int open_failure_reported = 0;
+    // The device whose failure to open was reported last: each is reported
+    // once, until a device opens.
+    std::string open_failure_path;
     // Set by the carrier watch when a modem connection was found gone; the
     // dialing directory reads and clears it.
     int carrier_lost = 0;

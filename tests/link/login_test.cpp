@@ -163,11 +163,21 @@ TEST(SerialPortOpen, ADeviceThatCannotBeOpenedIsReportedOnceWithItsPath) {
     rig.config.com_port = 1;
     EXPECT_EQ(init_serial_port(rig.ctx), 0);
     EXPECT_EQ(init_serial_port(rig.ctx), 0);
-    int reports = 0;
-    for (const auto& m : rig.messages) reports += m.find("/nonexistent/ttyVELDA") != std::string::npos;
-    EXPECT_EQ(reports, 1) << rig.all_messages();
+    auto reports = [&rig](const char* path) {
+        int n = 0;
+        for (const auto& m : rig.messages) n += m.find(path) != std::string::npos;
+        return n;
+    };
+    EXPECT_EQ(reports("/nonexistent/ttyVELDA"), 1) << rig.all_messages();
     // The program goes on without a line: a transfer fails with its message.
     EXPECT_EQ(connect_ksu(rig.ctx), IDENT_NO_SOH_OR_MISMATCH);
+    // Another port that cannot be opened either is named as well, once.
+    rig.settings.com[1] = "/nonexistent/ttyOTHER";
+    rig.config.com_port = 2;
+    EXPECT_EQ(init_serial_port(rig.ctx), 0);
+    EXPECT_EQ(init_serial_port(rig.ctx), 0);
+    EXPECT_EQ(reports("/nonexistent/ttyOTHER"), 1) << rig.all_messages();
+    EXPECT_EQ(reports("/nonexistent/ttyVELDA"), 1) << rig.all_messages();
 }
 
 TEST(SerialPortOpen, OpensAPtyAndAppliesTheLineSettings) {
