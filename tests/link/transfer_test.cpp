@@ -317,3 +317,39 @@ TEST(EveryItem, UploadsAndDownloadsCompleteForTheirNation) {
 
 }  // namespace
 }  // namespace velda
+
+namespace velda {
+namespace {
+
+// The long pauses of ALL DATABASE stand where the KSU needs them, on the
+// program's Clock (which applies the [timing] scale), times wait_scale.
+TEST(FixedWaits, AllDatabasePausesWhereTheKsuNeedsThemScaled) {
+    constexpr uint64_t MESSAGE = 3'000;  // the closing message, never scaled
+    struct Case {
+        bool upload;
+        double scale;
+        std::vector<uint64_t> pauses;  // every pause of a second or more, in order
+    } cases[] = {
+        {true, 1.0, {15'000, 3'000, MESSAGE}},
+        {true, 0.5, {7'500, 1'500, MESSAGE}},
+        {false, 1.0, {3'000, 8'000, 15'000, 3'000, 3'000, 3'000, MESSAGE}},
+        {false, 0.1, {300, 800, 1'500, 300, 300, 300, MESSAGE}},
+        {false, 0.0, {MESSAGE}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.upload ? "upload" : "download") + " scale " + std::to_string(c.scale));
+        test::MemoryLink link(sim_options(1, "3.0"));
+        link.ctx.wait_scale = c.scale;
+        std::vector<uint64_t> pauses;
+        link.clock.on_sleep = [&pauses](uint64_t ms) {
+            if (ms >= 300) pauses.push_back(ms);
+        };
+        const int r = c.upload ? upload_item(link.ctx, UPLOAD_ALL_DATABASE)
+                               : download_item(link.ctx, DOWNLOAD_ALL_DATABASE);
+        EXPECT_EQ(r, 1);
+        EXPECT_EQ(pauses, c.pauses);
+    }
+}
+
+}  // namespace
+}  // namespace velda
