@@ -74,4 +74,22 @@ keys M-x
 wait_for "Database not saved.  Save ? [y/n] :" 5
 keys n
 wait_for "VELDA-EXIT=0"
+
+# A COM1 device that cannot be opened: named once on the bottom line, and the
+# program goes on; a transfer then fails with its own message.
+tmux kill-session -t "$SESSION"
+start_velda "$dir" VELDA_COM1=/nonexistent/ttyVELDA
+wait_for "Can't open serial port /nonexistent/ttyVELDA"
+wait_for "Manager's Password :"
+keys MANAGE Enter
+keys DEMO Enter
+if screen | grep -qF "no customer file"; then keys y; fi
+open_load_item 0
+wait_for "═ To KSU ═" 5
+keys Down Down Enter
+wait_for "Upload : From PC to System. Right? (Y/N)"
+keys y
+wait_for "Invalid packet is received (NO SOH)" 20
+screen | grep -qF "Can't open serial port" && fail "the device was reported again"
+keys Escape
 finish
