@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "link/ksu_transfer.h"
 #include "link/link_rig.h"
@@ -254,6 +256,68 @@ TEST(MonitorRead, StoresOnlyTheBytesAskedFor) {
     std::memset(buffer, 0xEE, sizeof buffer);
     EXPECT_EQ(monitor_read(rig.ctx, 0x21A41B, 5, buffer), 1);
     EXPECT_EQ(std::string(reinterpret_cast<char*>(buffer), 6), std::string("\x01\x02\x03\x04\x05\xEE"));
+}
+
+// A monitor that answers each carriage return with the next scripted text,
+// then falls silent.
+struct ScriptedMonitor {
+    test::LinkRig<FakeClock> rig;
+    MemorySerialPort* ours = nullptr;
+    MemorySerialPort* peer = nullptr;
+    std::unique_ptr<MemorySerialPort> far;
+    std::vector<std::string> answers;
+    size_t next = 0;
+    explicit ScriptedMonitor(std::vector<std::string> script) : answers(std::move(script)) {
+        auto [ours, theirs] = make_memory_serial_pair();
+        far = std::move(theirs);
+        peer = far.get();
+        peer->set_receive_hook([this] {
+            uint8_t b[256];
+            int n;
+            while ((n = peer->read_available(b, sizeof b)) > 0)
+                for (int i = 0; i < n; ++i)
+                    if (b[i] == '\r' && next < answers.size()) {
+                        const std::string& a = answers[next++];
+                        peer->write(reinterpret_cast<const uint8_t*>(a.data()), static_cast<int>(a.size()), 0);
+                    }
+        });
+        this->ours = ours.get();
+        rig.driver.attach(std::move(ours));
+    }
+};
+
+TEST(MonitorExchanges, ABrokenDumpOrModifySaysSoAndKeepsWhatMoved) {
+    const uint8_t data[3] = {0x0A, 0x0B, 0x0C};
+    struct Case {
+        const char* name;
+        bool write;
+        std::vector<std::string> script;
+        const char* message;
+        std::string moved;  // the bytes read into the buffer, or the values sent
+    } cases[] = {
+        {"dump falls silent after two values", false, {"d 21a41b 21a41e\r\n21a41b 01 02\r\n"},
+         text::MONITOR_DUMP_TIME_OUT, "\x01\x02\xEE\xEE"},
+        {"modify falls silent after the first byte", true, {"m 21a41b\r\n21a41b 00 "},
+         text::MONITOR_MODIFY_TIME_OUT, "a\r"},
+        {"modify answers the wrong address", true, {"m 21a41b\r\n21a41b 00 ", "a\r\n21a41b 0a "}, "21a41b",
+         "a\r"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedMonitor m(c.script);
+        uint8_t buffer[4];
+        std::memset(buffer, 0xEE, sizeof buffer);
+        const int r = c.write ? monitor_write(m.rig.ctx, 0x21A41B, 3, data) : monitor_read(m.rig.ctx, 0x21A41B, 4, buffer);
+        EXPECT_EQ(r, 0);
+        EXPECT_TRUE(m.rig.shown(c.message)) << m.rig.all_messages();
+        if (c.write) {
+            // The command, the values that went, and the end of modify.
+            EXPECT_EQ(m.ours->written(), "m 21a41b\r" + c.moved + "\x03");
+        } else {
+            EXPECT_EQ(std::string(reinterpret_cast<char*>(buffer), 4), c.moved);
+        }
+        EXPECT_LE(m.rig.clock.now_ms(), 30'000u + 2'500 + 30'000 + 1'000);
+    }
 }
 
 TEST(MonitorTransfers, ASilentMonitorIsATimeOut) {
