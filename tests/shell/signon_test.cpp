@@ -345,16 +345,25 @@ TEST(SignOn, ModemSaysThereIsNoDialingDirectoryAndF10Ends) {
     EXPECT_FALSE(file_exists("newco.CFG"));
 }
 
-TEST(LoadConfig, EscapeLeavesEverythingAsItWas) {
-    InTempDir here;
-    SignOnRig r;
-    r.app.customer_name = "ACME";
-    r.config.nation_code = 8;
-    r.keys.ext(scan::RIGHT).esc();
-    EXPECT_EQ(load_configuration(r.app), 1);
-    EXPECT_EQ(r.config.nation_code, 8);
-    EXPECT_FALSE(r.app.shell.quit_requested);
-    EXPECT_TRUE(r.fake.log.empty());
+TEST(LoadConfig, EscapeOrAltXLeavesEverythingAsItWas) {
+    // From the menu Alt-X must not end the program: that would drop unsaved
+    // edits without the save question of QUIT.
+    for (const bool alt_x : {false, true}) {
+        InTempDir here;
+        SignOnRig r;
+        r.app.customer_name = "ACME";
+        r.config.nation_code = 8;
+        r.keys.ext(scan::RIGHT);
+        if (alt_x)
+            r.keys.ext(scan::ALT_X);
+        else
+            r.keys.esc();
+        EXPECT_EQ(load_configuration(r.app), 1) << alt_x;
+        EXPECT_EQ(r.config.nation_code, 8) << alt_x;
+        EXPECT_FALSE(r.app.shell.quit_requested) << alt_x;
+        EXPECT_TRUE(r.fake.log.empty()) << alt_x;
+        EXPECT_EQ(r.keys.pending(), 0u) << alt_x;
+    }
 }
 
 TEST(LoadConfig, ReadsTheConfigurationAgainForTheChosenNation) {
