@@ -42,6 +42,16 @@ refused_password_command() { # yes|no
   keys F10
 }
 
+# A command has ended and the last editor screen comes back: its key line
+# shows when it reads keys again, and F10 leaves it. (Before that the shell
+# restores the screen's picture, which already shows its title.)
+back_to_menu_bar() {
+  wait_for "F10: Menu" 30
+  keys F10
+  local i=0
+  while row 25 | grep -qF "F10: Menu" && [ $i -lt 100 ]; do sleep 0.1; i=$((i + 1)); done
+}
+
 header() { od -An -tu1 -N6 "$1" | tr -s ' ' | sed 's/^ //'; }
 # Configuration record lines kept in the file: each begins with 0x07.
 record_lines() { od -An -tu1 -v -j6 "$1" | tr -s ' ' '\n' | grep -cx 7; }
@@ -160,14 +170,14 @@ to_menu_bar
 keys Left Left Left; keys Enter
 wait_for "Manager's New Password :"
 keys Newpw1 Enter
-to_menu_bar
+back_to_menu_bar
 keys Down; keys Enter
 wait_for "CURRENT SETTING:"
 expect_cols "initial COM setting" "9600,N,8,1,COM1" 7 41 55
 keys 3 E M-8
 expect_cols "3, E, Alt-8" "1200,E,8,1,COM1" 7 41 55
 keys Escape
-to_menu_bar
+back_to_menu_bar
 keys M-x
 wait_for "VELDA-EXIT=0"
 grep -qa "Newpw1" "$dir/velda.hlp" && fail "the help file holds the new password in the clear"
@@ -196,7 +206,7 @@ wait_for "FILE  ALL  SYSTEM" 10
 [ -f "$dir/a;b" ] || fail "DOS SHELL did not run the command"
 [ -f "$dir/*" ] || fail "DOS SHELL did not pass * as it is"
 [ -e "$dir/b" ] && fail "a shell read the command"
-to_menu_bar
+back_to_menu_bar
 keys M-x
 wait_for "VELDA-EXIT=0"
 
@@ -205,8 +215,7 @@ wait_for "VELDA-EXIT=0"
 #    time the last editor screen comes back.
 make_config_file "$dir" LOADC 1
 cp "$dir/LOADC.CFG" "$WORK/loadc.before"
-load_config() { # wherever the bar stands: one step away (the item resets), then to CONFIG
-  to_menu_bar
+load_config() { # from the menu bar, wherever it stands: one step away (the item resets), then CONFIG
   keys Left
   for _ in $(seq 12); do row 3 | grep -qF " PASSWORD " && break; keys Right; done
   keys Down Down Down; keys Enter
@@ -216,18 +225,17 @@ run
 keys Enter
 keys LOADC Enter
 keys y
+to_menu_bar
 load_config
 keys Escape
-wait_for " TIMERS " 10
+back_to_menu_bar
 cmp -s "$dir/LOADC.CFG" "$WORK/loadc.before" || fail "ESC on the nation screen changed the configuration file"
-keys F10
 load_config
 keys Down Down Down Down Right Enter
 wait_for "Configure file load complete ...." 40
-wait_for " TIMERS " 30
+back_to_menu_bar
 check_eq "reloaded configuration header" "0 227 17 96 192 35" "$(header "$dir/LOADC.CFG")"
 check_eq "reloaded record" 8 "$(record_lines "$dir/LOADC.CFG")"
-to_menu_bar
 keys M-x
 wait_for "VELDA-EXIT=0"
 
