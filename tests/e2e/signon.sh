@@ -159,6 +159,26 @@ wait_for "System-id does not match" 40
 keys M-x
 wait_for "VELDA-EXIT=0"
 
+# 5b. After the failure the nation screen goes on: its bottom line is cleared,
+#     the highlight moves, and the right nation loads the configuration.
+run
+keys Enter
+keys OTHER Enter
+keys y
+wait_for "[SPACE_BAR] toggle"
+keys Enter
+wait_for "select one customer-id"
+keys Enter
+wait_for "System-id does not match" 40
+expect_row "bottom line cleared after the failure" "$(printf '%80s' '')" 25
+keys Down Down Down Down Right Enter
+wait_for "Configure file load complete ...." 40
+wait_for "F10: Menu" 30
+check_eq "configuration after the second choice" "0 227 17 96 192 35" "$(header "$dir/OTHER.CFG")"
+keys F10
+keys M-x
+wait_for "VELDA-EXIT=0"
+
 # 6. PASSWORD as the manager, then the COMM. PORT screen: 3, E, Alt-8 show
 #    1200 baud, E, 8 data bits, 1 stop bit, COM1. The next sign-on takes only
 #    the new password, and the help file holds no readable form of it.
