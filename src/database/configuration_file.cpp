@@ -110,11 +110,13 @@ bool valid_customer_name(std::string_view name) {
 }
 
 std::string first_configuration_file(const std::string& dir, const std::string& except) {
+    // "./NEW.CFG" and "NEW.CFG" name the same file.
+    const std::string_view skip = std::string_view(except).substr(except.rfind("./", 0) == 0 ? 2 : 0);
     for (const std::string& entry : directory_names(dir)) {
         if (entry.size() < 5) continue;
         if (!same_name_ignoring_case(std::string_view(entry).substr(entry.size() - 4), ".cfg")) continue;
         const std::string path = join(dir, entry);
-        if (path == except || !is_regular_file(path)) continue;
+        if (path == skip || !is_regular_file(path)) continue;
         return path;
     }
     return {};

@@ -6,6 +6,7 @@
 #include "texts/commands_texts.h"
 #include "texts/shell_texts.h"
 #include "ui/char_class.h"
+#include "ui/keys.h"
 #include "ui/line_editor.h"
 
 #include <sodium.h>
@@ -23,7 +24,7 @@ int change_manager_password(App& app) {
     put_at(ui, 5, 24, text::ESC_CANCEL);
 
     char typed[LINE_MAX_LENGTH + 1]{};
-    int key = 0;
+    int k = 0;
     for (;;) {
         full_screen_window(ui);
         set_colour(ui, COLOUR_EDIT);
@@ -33,11 +34,11 @@ int change_manager_password(App& app) {
         std::memset(typed, 0, sizeof typed);
         // Masked, unlike the line editor the screen once used: nobody standing
         // behind the manager should read the new password.
-        key = edit_password_line(ui, typed, 20, PASSWORD_MAX_LENGTH, nullptr, nullptr, CLASS_ALNUM, 1);
-        if (key == 14 || (key == 5 && typed[0] != '\0')) break;
+        k = edit_password_line(ui, typed, 20, PASSWORD_MAX_LENGTH, nullptr, nullptr, CLASS_ALNUM, 1);
+        if (k == key::ESC || (k == key::ENTER && typed[0] != '\0')) break;
     }
     full_screen_window(ui);
-    if (key != 14) {
+    if (k != key::ESC) {
         uint8_t field[PASSWORD_FIELD_SIZE];
         const bool made = make_password_field(typed, field);
         if (!made || write_password_field(text::HELP_FILE_NAME, field) != 0)

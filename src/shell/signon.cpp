@@ -22,9 +22,11 @@ namespace {
 constexpr int PASSWORD_X = 38, PASSWORD_Y = 19, PASSWORD_RIGHT = 58;
 constexpr int NAME_X = 38, NAME_Y = 21, NAME_RIGHT = 46;
 const int ALT_X_ONLY[] = {key::ALT_X, 0};
-// A help file prepared before the first PASSWORD change may hold any printable
-// text; letters and digits alone could lock its manager out.
-constexpr char PASSWORD_PUNCTUATION[] = " !\"#$%&'()*+,-./:;<=>?@[\\]^_`{|}~";
+// Every printable character besides letters and digits. A help file prepared
+// before the first PASSWORD change may hold any printable text; letters and
+// digits alone could lock its manager out. A customer name takes them too, so
+// that a name no file may carry is refused with a message, not a bare beep.
+constexpr char PRINTABLE_PUNCTUATION[] = " !\"#$%&'()*+,-./:;<=>?@[\\]^_`{|}~";
 
 // Ends the program as the sign-on's Alt-X does: a modem line is hung up first.
 int end_program(App& app) {
@@ -77,7 +79,7 @@ int ask_manager_password(App& app) {
         blank_field(ui, PASSWORD_X, PASSWORD_Y, PASSWORD_RIGHT);
         ui.con.window(PASSWORD_X, PASSWORD_Y, PASSWORD_RIGHT, PASSWORD_Y);
         const int k = edit_password_line(ui, typed, PASSWORD_RIGHT - PASSWORD_X + 1, PASSWORD_MAX_LENGTH,
-                                         PASSWORD_PUNCTUATION, ALT_X_ONLY, CLASS_ALNUM, 1);
+                                         PRINTABLE_PUNCTUATION, ALT_X_ONLY, CLASS_ALNUM, 1);
         full_screen_window(ui);
         if (k == key::ALT_X) {
             sodium_memzero(typed, sizeof typed);
@@ -117,8 +119,8 @@ int ask_customer_name(App& app, bool& customer_exists) {
         std::memset(name, 0, sizeof name);
         blank_field(ui, NAME_X, NAME_Y, NAME_RIGHT);
         ui.con.window(NAME_X, NAME_Y, NAME_RIGHT, NAME_Y);
-        const int k = edit_line(ui, name, NAME_RIGHT - NAME_X + 1, CUSTOMER_NAME_MAX, "_-", ALT_X_ONLY,
-                                CLASS_ALNUM, 1);
+        const int k = edit_line(ui, name, NAME_RIGHT - NAME_X + 1, CUSTOMER_NAME_MAX, PRINTABLE_PUNCTUATION,
+                                ALT_X_ONLY, CLASS_ALNUM, 1);
         full_screen_window(ui);
         if (k == key::ALT_X) return end_program(app);
         if (k != key::ENTER || name[0] == '\0') continue;

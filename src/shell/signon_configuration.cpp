@@ -100,7 +100,11 @@ int read_configuration_file(App& app, const std::string& path) {
     ShellServices& s = services(app);
     progress(app, text::READING_CONFIG);
     ConfigurationImage image;
-    if (load_configuration_image(path, image) != CONFIG_FILE_OK) return 0;
+    if (load_configuration_image(path, image) != CONFIG_FILE_OK) {
+        // Found but not readable: the built-in configuration holds, and the user is told.
+        show_error(app.ui, text::CONFIG_NOT_READ, 3, 3000, 1);
+        return 0;
+    }
     if (image.has_header) apply_configuration_header(image.header, app.config);
     s.init_serial_port(app);
     if (!image.record.empty()) {

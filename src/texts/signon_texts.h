@@ -66,6 +66,7 @@ inline constexpr char READING_CONFIG[] = "  Reading configuration file .... ";
 inline constexpr char RCV_NAK_OR_TIMEOUT[] = " rcv msg NAK or TIMEOUT .... ";
 inline constexpr char PLEASE_WAIT[] = "  Please wait .... ";
 inline constexpr char CONFIG_NOT_WRITTEN[] = " Cannot write the configuration file. ";
+inline constexpr char CONFIG_NOT_READ[] = " Cannot read the configuration file. ";
 
 
 }  // namespace velda::text

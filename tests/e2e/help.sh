@@ -3,6 +3,16 @@
 # pages, and the screen given back exactly on ESC.
 source "$(dirname "$0")/lib.bash"
 
+# Without velda.hlp nothing starts: two lines on standard error, status 1.
+bare="$WORK/bare"; mkdir -p "$bare"
+status=0
+(cd "$bare" && VELDA_SETTINGS="$SRC/config/velda.toml" "$BIN/velda" > "$WORK/no-help.out" 2> "$WORK/no-help.err") || status=$?
+check_eq "exit status without the help file" 1 "$status"
+check_eq "message without the help file" \
+  "$(printf '\n\a Error: No Help File velda.hlp\n You need the help file to run VELDA \n' | od -An -c)" \
+  "$(od -An -c < "$WORK/no-help.err")"
+[ -s "$WORK/no-help.out" ] && fail "something was drawn without the help file"
+
 dir="$WORK/site"; mkdir -p "$dir"
 make_help_file "$dir"
 cp "$SRC/config/velda.toml" "$dir/velda.toml"

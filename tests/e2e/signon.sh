@@ -42,7 +42,19 @@ refused_password_command() { # yes|no
   keys F10
 }
 
+# A command has ended and the last editor screen comes back: its key line
+# shows when it reads keys again, and F10 leaves it. (Before that the shell
+# restores the screen's picture, which already shows its title.)
+back_to_menu_bar() {
+  wait_for "F10: Menu" 30
+  keys F10
+  local i=0
+  while row 25 | grep -qF "F10: Menu" && [ $i -lt 100 ]; do sleep 0.1; i=$((i + 1)); done
+}
+
 header() { od -An -tu1 -N6 "$1" | tr -s ' ' | sed 's/^ //'; }
+# Configuration record lines kept in the file: each begins with 0x07.
+record_lines() { od -An -tu1 -v -j6 "$1" | tr -s ' ' '\n' | grep -cx 7; }
 
 start_sim --nation 1 --version 2.0I
 
@@ -51,6 +63,10 @@ start_sim --nation 1 --version 2.0I
 run
 keys Enter
 screen | grep -qF "not manmager" && fail "an empty password asked the retry question"
+# A name no file may carry is refused with a message and asked again.
+keys ACME.CST Enter
+wait_for "Customer name: up to 8 letters, digits, _ or -"
+expect_cols "name asked again after the refusal" "        " 21 38 45
 keys ACME Enter
 wait_for "no customer file.  Create new customer file [y/n] :"
 keys n
@@ -68,23 +84,26 @@ wait_for " TIMERS " 30; keys F10  # the walk starts on TIMERS
 [ -f "$dir/ACME.CFG" ] || fail "no configuration file written"
 check_eq "configuration header" "0 227 1 96 192 35" "$(header "$dir/ACME.CFG")"
 check_eq "record start after the header" "3 36 32 7" "$(od -An -tu1 -j6 -N4 "$dir/ACME.CFG" | tr -s ' ' | sed 's/^ //')"
+check_eq "six record lines, no LCR lines" 6 "$(record_lines "$dir/ACME.CFG")"
 [ -e "$dir/ACME.CFG.tmp" ] && fail "temporary configuration file left behind"
 refused_password_command yes
 keys M-x
 wait_for "VELDA-EXIT=0"
 
-# 2. The manager password, the same customer: the configuration file is read
-#    (no choice screen), and PASSWORD is open to the manager.
+# 2. The manager password, the same customer typed in small letters: the
+#    configuration file ACME.CFG is found and read (no choice screen), and
+#    PASSWORD is open to the manager.
 cp "$dir/ACME.CFG" "$WORK/acme.before"
 run
 keys MANAGE Enter
 screen | grep -qF "not manmager" && fail "the manager password asked the retry question"
 expect_cols "stars for the password" "******" 19 38 43
-keys ACME Enter
+keys acme Enter
 keys y
 wait_for " TIMERS " 30; keys F10  # the walk starts on TIMERS
 screen | grep -qF "SPACE_BAR" && fail "the choice screen came although the file exists"
 cmp -s "$dir/ACME.CFG" "$WORK/acme.before" || fail "reading changed the configuration file"
+[ -e "$dir/acme.CFG" ] && fail "a second configuration file was made for the small-letter name"
 refused_password_command no
 keys M-x
 wait_for "VELDA-EXIT=0"
@@ -117,9 +136,12 @@ wait_for "[SPACE_BAR] toggle"
 keys Enter
 wait_for "select one customer-id"
 keys Down Down Down Down Right Enter
+# Version 3.0: the slot assignment comes over the monitor link, with its messages.
+wait_for "down load" 40
 wait_for "Configure file load complete ...." 40
 wait_for " TIMERS " 30; keys F10  # the walk starts on TIMERS
 check_eq "UK configuration header" "0 227 17 96 192 35" "$(header "$dir/UKCO.CFG")"
+check_eq "UK record with the LCR options and timers" 8 "$(record_lines "$dir/UKCO.CFG")"
 keys M-x
 wait_for "VELDA-EXIT=0"
 
@@ -137,6 +159,26 @@ wait_for "System-id does not match" 40
 keys M-x
 wait_for "VELDA-EXIT=0"
 
+# 5b. After the failure the nation screen goes on: its bottom line is cleared,
+#     the highlight moves, and the right nation loads the configuration.
+run
+keys Enter
+keys OTHER Enter
+keys y
+wait_for "[SPACE_BAR] toggle"
+keys Enter
+wait_for "select one customer-id"
+keys Enter
+wait_for "System-id does not match" 40
+expect_row "bottom line cleared after the failure" "$(printf '%80s' '')" 25
+keys Down Down Down Down Right Enter
+wait_for "Configure file load complete ...." 40
+wait_for "F10: Menu" 30
+check_eq "configuration after the second choice" "0 227 17 96 192 35" "$(header "$dir/OTHER.CFG")"
+keys F10
+keys M-x
+wait_for "VELDA-EXIT=0"
+
 # 6. PASSWORD as the manager, then the COMM. PORT screen: 3, E, Alt-8 show
 #    1200 baud, E, 8 data bits, 1 stop bit, COM1. The next sign-on takes only
 #    the new password, and the help file holds no readable form of it.
@@ -148,14 +190,14 @@ to_menu_bar
 keys Left Left Left; keys Enter
 wait_for "Manager's New Password :"
 keys Newpw1 Enter
-to_menu_bar
+back_to_menu_bar
 keys Down; keys Enter
 wait_for "CURRENT SETTING:"
 expect_cols "initial COM setting" "9600,N,8,1,COM1" 7 41 55
 keys 3 E M-8
 expect_cols "3, E, Alt-8" "1200,E,8,1,COM1" 7 41 55
 keys Escape
-to_menu_bar
+back_to_menu_bar
 keys M-x
 wait_for "VELDA-EXIT=0"
 grep -qa "Newpw1" "$dir/velda.hlp" && fail "the help file holds the new password in the clear"
@@ -184,7 +226,60 @@ wait_for "FILE  ALL  SYSTEM" 10
 [ -f "$dir/a;b" ] || fail "DOS SHELL did not run the command"
 [ -f "$dir/*" ] || fail "DOS SHELL did not pass * as it is"
 [ -e "$dir/b" ] && fail "a shell read the command"
-to_menu_bar
+back_to_menu_bar
 keys M-x
 wait_for "VELDA-EXIT=0"
+
+# 8. LOAD CONFIG: ESC on the nation screen changes nothing; United Kingdom
+#    loads the configuration again and rewrites the customer's file. Each
+#    time the last editor screen comes back.
+make_config_file "$dir" LOADC 1
+cp "$dir/LOADC.CFG" "$WORK/loadc.before"
+load_config() { # from the menu bar, wherever it stands: one step away (the item resets), then CONFIG
+  keys Left
+  for _ in $(seq 12); do row 3 | grep -qF " PASSWORD " && break; keys Right; done
+  keys Down Down Down; keys Enter
+  wait_for "select one customer-id"
+}
+run
+keys Enter
+keys LOADC Enter
+keys y
+to_menu_bar
+load_config
+keys Escape
+back_to_menu_bar
+cmp -s "$dir/LOADC.CFG" "$WORK/loadc.before" || fail "ESC on the nation screen changed the configuration file"
+load_config
+keys Down Down Down Down Right Enter
+wait_for "Configure file load complete ...." 40
+back_to_menu_bar
+check_eq "reloaded configuration header" "0 227 17 96 192 35" "$(header "$dir/LOADC.CFG")"
+check_eq "reloaded record" 8 "$(record_lines "$dir/LOADC.CFG")"
+keys M-x
+wait_for "VELDA-EXIT=0"
+
+# 9. QUIT with an unsaved edit asks the manager; ESC goes back to the menu
+#    bar with nothing changed, "n" ends without writing the customer file.
+run
+keys Newpw1 Enter
+keys UKCO Enter
+keys y
+wait_for " TIMERS " 30
+keys 4 5 Enter
+expect_cols "edited timer" "[45 ]" 7 60 64
+keys F10
+keys M-x
+wait_for "Database not saved.  Save ? [y/n] :" 5
+keys Escape
+expect_cols "menu bar after ESC" " ALL " 1 8 12
+screen | grep -qF "VELDA-EXIT" && fail "ESC at the save question ended the program"
+keys Escape
+expect_cols "the edit is still there" "[45 ]" 7 60 64
+keys F10
+keys M-x
+wait_for "Database not saved.  Save ? [y/n] :" 5
+keys n
+wait_for "VELDA-EXIT=0"
+[ -e "$dir/UKCO.CST" ] && fail "QUIT without saving wrote the customer file"
 finish

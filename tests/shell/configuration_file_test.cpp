@@ -123,6 +123,7 @@ TEST(ConfigurationFile, FirstConfigurationFileSkipsTheNewOne) {
     EXPECT_EQ(first_configuration_file(".", "NEW.CFG"), "");
     put_file("NEW.CFG", {1});
     EXPECT_EQ(first_configuration_file(".", "NEW.CFG"), "");
+    EXPECT_EQ(first_configuration_file(".", "./NEW.CFG"), "");  // as the sign-on names it
     put_file("notes.txt", {1});
     put_file("zeta.Cfg", {1});
     put_file("beta.cfg", {1});

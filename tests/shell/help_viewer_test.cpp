@@ -194,6 +194,15 @@ TEST(HelpViewer, PagesForwardAndBackAndBeepsAtBothEnds) {
     EXPECT_EQ(text_at(v.seen[3], 5, 36, 39), "LONG");
 }
 
+TEST(HelpViewer, LineWithoutBlanksIsCutAt58OnTheScreen) {
+    Viewer v(help_image({"CUT\n" + std::string(58, 'x') + "yy\nnext\n"}));
+    v.run(0, {ESC});
+    const Console& s = v.seen[0];
+    EXPECT_EQ(text_at(s, 7, 11, 69), std::string(58, 'x') + " ");
+    EXPECT_EQ(text_at(s, 8, 11, 13), "yy ");
+    EXPECT_EQ(text_at(s, 9, 11, 15), "next ");
+}
+
 TEST(HelpViewer, EscRestoresTheScreenExactly) {
     Viewer v(help_image({"T\nbody\n"}));
     // An editor screen with its key-help line, a blinking cell and the menu bar.

@@ -21,12 +21,32 @@ using test::InTempDir;
 // 0x07, a byte no line's payload holds.
 long kept_lines(const std::vector<uint8_t>& file) { return std::count(file.begin() + 6, file.end(), 0x07); }
 
+// The simulator's own database, with the LCR timers of the configuration
+// record (its last line, three 3-digit fields) changed from the built-in 5, 5, 5,
+// so that a test sees whether the line was decoded at all.
+class OtherLcrTimers final : public sim::SimDatabase {
+public:
+    explicit OtherLcrTimers(const sim::SimOptions& o) : db_(sim::make_default_database(o)) {}
+    std::string records_for(uint8_t code) override { return db_->records_for(code); }
+    std::string configuration_record() override {
+        std::string r = db_->configuration_record();
+        const size_t at = r.rfind("005005005");
+        if (at != std::string::npos) r.replace(at, 9, "007008009");
+        return r;
+    }
+    void take_upload(const std::string& stream) override { db_->take_upload(stream); }
+    std::map<uint32_t, uint8_t> memory_image() override { return db_->memory_image(); }
+
+private:
+    std::unique_ptr<sim::SimDatabase> db_;
+};
+
 struct KsuRig : test::Rig, sim::ByteSink {
     std::unique_ptr<MemorySerialPort> far;
     std::unique_ptr<sim::KsuSimulator> ksu;
     MemorySerialPort* ours = nullptr;
 
-    KsuRig(int nation, const std::string& version) {
+    KsuRig(int nation, const std::string& version, bool other_lcr_timers = false) {
         settings.ksu_password_a = "KSUADMIN26";
         settings.ksu_password_b = "KSUPROG";
         settings.ksu_monitor_password = "MONPAS";
@@ -35,7 +55,8 @@ struct KsuRig : test::Rig, sim::ByteSink {
         o.version = version;
         auto [mine, theirs] = make_memory_serial_pair();
         far = std::move(theirs);
-        ksu = std::make_unique<sim::KsuSimulator>(o, *this);
+        ksu = other_lcr_timers ? std::make_unique<sim::KsuSimulator>(o, *this, std::make_unique<OtherLcrTimers>(o))
+                               : std::make_unique<sim::KsuSimulator>(o, *this);
         far->set_receive_hook([this] {
             uint8_t buffer[512];
             int n = 0;
@@ -54,15 +75,18 @@ struct KsuRig : test::Rig, sim::ByteSink {
     }
 };
 
-TEST(SignOnKsu, UnitedKingdomThreeZeroFileReadsBackToTheSameDefaults) {
+TEST(SignOnKsu, UnitedKingdomThreeZeroReadsAllLinesAndTheFileBackUpToLineFive) {
     InTempDir here;
-    KsuRig r(17, "3.0");
+    KsuRig r(17, "3.0", true);
     for (int s = 0; s < SLOT_COUNT; ++s) r.ksu->set_memory(SLOT_ASSIGNMENT_ADDRESS + 2 * s, static_cast<uint8_t>(s % 7));
     ASSERT_EQ(make_configuration_from_ksu(r.app), 1);
     EXPECT_EQ(r.config.ksu_version_text.substr(0, 3), "3.0");
     EXPECT_EQ(r.config.ksu_version_level, 3);
     EXPECT_EQ(r.config.ksu_defaults.station_attributes1[38], 1);
     EXPECT_EQ(r.config.ksu_defaults.station_attributes1[39], 1);
+    EXPECT_EQ(r.config.ksu_defaults.lcr_timers[0], 7);  // line 8, after the LCR options of line 7
+    EXPECT_EQ(r.config.ksu_defaults.lcr_timers[1], 8);
+    EXPECT_EQ(r.config.ksu_defaults.lcr_timers[2], 9);
     EXPECT_TRUE(r.dumped_slots());
     for (int s = 0; s < SLOT_COUNT; ++s) EXPECT_EQ(r.db.slot_assignment.slots[s][0], s % 7) << s;
 
@@ -77,7 +101,12 @@ TEST(SignOnKsu, UnitedKingdomThreeZeroFileReadsBackToTheSameDefaults) {
     ASSERT_EQ(read_configuration_file(next.app, "KSUCO.CFG"), 1);
     EXPECT_EQ(next.config.nation_code, 17);
     EXPECT_EQ(next.config.ksu_version_level, 3);
-    EXPECT_TRUE(next.config.ksu_defaults == r.config.ksu_defaults);
+    // Reading stops at the 0x05 0x04 after line 5: the lines kept behind it
+    // (numbering plan, LCR options and timers) leave the built-in defaults.
+    KsuDefaults expected = r.config.ksu_defaults;
+    expected.lcr_timers = KsuDefaults{}.lcr_timers;
+    EXPECT_TRUE(next.config.ksu_defaults == expected);
+    EXPECT_EQ(next.config.ksu_defaults.lcr_timers[0], 5);
 }
 
 TEST(SignOnKsu, OlderVersionsGetTheSlotAssignmentAsItemNine) {

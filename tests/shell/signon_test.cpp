@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <sys/stat.h>
 
 #include "platform/keyboard.h"
 #include "shell/commands.h"
@@ -96,14 +97,16 @@ TEST(SignOn, AltXEndsTheProgramAndHangsUpTheModem) {
 TEST(SignOn, CustomerNameQuestionForANewCustomer) {
     InTempDir here;
     put_file("ACME.CST", std::vector<uint8_t>(128, 0));
-    struct Case { std::string keys; const char* name; bool exists; bool asked; };
+    struct Case { std::string keys; const char* name; bool exists; bool asked; bool refused; };
     const Case cases[] = {
-        {"acme\r", "acme", true, false},
-        {"\rnewco\rnother\ry", "other", false, true},
-        {"newco\rN\rnewco\rx", "newco", false, true},
-        // Characters a file name must not have are not taken.
-        {"a.b/c*\ry", "abc", false, true},
-        {"big_co-1\ry", "big_co-1", false, true},
+        {"acme\r", "acme", true, false, false},
+        {"\rnewco\rnother\ry", "other", false, true, false},
+        {"newco\rN\rnewco\rx", "newco", false, true, false},
+        {"big_co-1\ry", "big_co-1", false, true, false},
+        // A name no file may carry is refused with a message and asked again.
+        {"a.b/c*\rabc\ry", "abc", false, true, true},
+        {"ACME.CST\rACME\r", "ACME", true, false, true},
+        {"../x\r x\rx\ry", "x", false, true, true},
     };
     for (const Case& c : cases) {
         SignOnRig r;
@@ -114,6 +117,7 @@ TEST(SignOn, CustomerNameQuestionForANewCustomer) {
         EXPECT_EQ(r.app.customer_name, c.name) << c.keys;
         EXPECT_EQ(exists, c.exists) << c.keys;
         EXPECT_EQ(r.showed(text::NO_CUSTOMER_FILE), c.asked) << c.keys;
+        EXPECT_EQ(r.showed(text::BAD_CUSTOMER_NAME), c.refused) << c.keys;
         EXPECT_EQ(r.keys.pending(), 0u) << c.keys;
     }
 }
@@ -180,6 +184,20 @@ TEST(SignOn, ShortOrOldConfigurationFilesAreReadSafely) {
             EXPECT_EQ(r.fake.record_read_from_file[0], 0x03);
         }
     }
+}
+
+TEST(SignOn, AnUnreadableConfigurationFileIsReportedAndTheBuiltInConfigurationHolds) {
+    InTempDir here;
+    ASSERT_EQ(mkdir("ACME.CFG", 0755), 0);  // found, but no file to read, even for root
+    SignOnRig r;
+    r.keys.type("\racme\ry");
+    EXPECT_EQ(sign_on(r.app), SIGNON_DONE);
+    EXPECT_TRUE(r.showed(text::CONFIG_NOT_READ));
+    EXPECT_FALSE(r.fake.logged("record from file"));
+    EXPECT_EQ(r.config.nation_code, 1);
+    // The file is there: no choice screen, no configuration made over it.
+    EXPECT_TRUE(r.fake.logged("+++ ath0"));
+    EXPECT_FALSE(r.fake.logged("connect"));
 }
 
 // Keys from nation 0 to nation 17 (United Kingdom): four rows down, one right.
@@ -327,16 +345,25 @@ TEST(SignOn, ModemSaysThereIsNoDialingDirectoryAndF10Ends) {
     EXPECT_FALSE(file_exists("newco.CFG"));
 }
 
-TEST(LoadConfig, EscapeLeavesEverythingAsItWas) {
-    InTempDir here;
-    SignOnRig r;
-    r.app.customer_name = "ACME";
-    r.config.nation_code = 8;
-    r.keys.ext(scan::RIGHT).esc();
-    EXPECT_EQ(load_configuration(r.app), 1);
-    EXPECT_EQ(r.config.nation_code, 8);
-    EXPECT_FALSE(r.app.shell.quit_requested);
-    EXPECT_TRUE(r.fake.log.empty());
+TEST(LoadConfig, EscapeOrAltXLeavesEverythingAsItWas) {
+    // From the menu Alt-X must not end the program: that would drop unsaved
+    // edits without the save question of QUIT.
+    for (const bool alt_x : {false, true}) {
+        InTempDir here;
+        SignOnRig r;
+        r.app.customer_name = "ACME";
+        r.config.nation_code = 8;
+        r.keys.ext(scan::RIGHT);
+        if (alt_x)
+            r.keys.ext(scan::ALT_X);
+        else
+            r.keys.esc();
+        EXPECT_EQ(load_configuration(r.app), 1) << alt_x;
+        EXPECT_EQ(r.config.nation_code, 8) << alt_x;
+        EXPECT_FALSE(r.app.shell.quit_requested) << alt_x;
+        EXPECT_TRUE(r.fake.log.empty()) << alt_x;
+        EXPECT_EQ(r.keys.pending(), 0u) << alt_x;
+    }
 }
 
 TEST(LoadConfig, ReadsTheConfigurationAgainForTheChosenNation) {
