@@ -97,7 +97,14 @@ make_config_file() { # dir name [nation]
 # After the sign-on: F10 leaves the walk's first screen when there is one.
 to_menu_bar() {
   wait_for "F1: Help"
-  if screen | grep -qF "F10: Menu"; then keys F10; fi
+  # An editor's picture can be back before the editor reads keys again: F10
+  # again until its key line is gone.
+  local tries=0
+  while row 25 | grep -qF "F10: Menu" && [ $tries -lt 5 ]; do
+    keys F10
+    for _ in $(seq 20); do row 25 | grep -qF "F10: Menu" || break; sleep 0.1; done
+    tries=$((tries + 1))
+  done
   wait_for "F1: Help"
 }
 
