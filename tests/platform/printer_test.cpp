@@ -52,6 +52,24 @@ TEST(Printer, PipeRunsTheCommandWithoutAShell) {
     EXPECT_EQ(slurp(dir.file("a;b$HOME")), "report");
 }
 
+// A print command that fails, or that goes away without reading, is a failed
+// job, never a killed program (SIGPIPE) or a job reported done.
+TEST(Printer, PipeCommandThatFailsOrStopsReadingFailsTheJob) {
+    {
+        Printer p("pipe:false");
+        ASSERT_EQ(p.status(), READY);
+        EXPECT_TRUE(p.write("report"));
+        EXPECT_FALSE(p.finish());
+    }
+    {
+        Printer p("pipe:true");
+        ASSERT_EQ(p.status(), READY);
+        // More than a pipe holds: the write meets the closed end.
+        EXPECT_FALSE(p.write(std::string(1 << 20, 'x')));
+        p.finish();
+    }
+}
+
 TEST(Printer, SplitWordsHonoursQuotes) {
     using V = std::vector<std::string>;
     EXPECT_EQ(Printer::split_words("lp -d office"), (V{"lp", "-d", "office"}));
