@@ -41,9 +41,9 @@ wait_for_each() { # seconds text...
   screen; return 1
 }
 
-run() {
+run() { # [time scale]
   tmux kill-session -t "$SESSION" 2>/dev/null || true
-  start_velda "$dir" VELDA_TIME_SCALE=$SCALE VELDA_COM1="$PTY"
+  start_velda "$dir" VELDA_TIME_SCALE="${1:-$SCALE}" VELDA_COM1="$PTY"
   wait_for "Manager's Password :"
 }
 
@@ -143,7 +143,9 @@ wait_for "VELDA-EXIT=0" 20
 # 4. The carrier drops in the middle of an upload: the link's error, OFF LINE,
 #    and the program goes on. CONFIG -> MODEM DIALING dials this time.
 start_sim --nation 1 --version 2.0I --fault carrier-drop@3000
-run
+# The two notices are shown only for a moment each: at this scale long enough
+# (about 1.8 s) for a loaded machine's screen captures to see them.
+run 0.6
 keys MANAGE Enter
 keys MODEMCO Enter
 wait_for "Create new customer file"
