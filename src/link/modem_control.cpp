@@ -149,9 +149,15 @@ void apply_connect_speed(ModemLine& m, int result) {
 }
 
 int hang_up_connection(ModemLine& m) {
-    const int acknowledged = modem_hang_up(m, m.commands.hang_up);
-    if (acknowledged != 1 && carrier_present(m)) return 0;
+    // Off the carrier watch meanwhile: a carrier that goes now was hung up,
+    // not lost.
+    const int was_connected = m.modem_connected;
     m.modem_connected = 0;
+    const int acknowledged = modem_hang_up(m, m.commands.hang_up);
+    if (acknowledged != 1 && carrier_present(m)) {
+        m.modem_connected = was_connected;
+        return 0;
+    }
     return 1;
 }
 
