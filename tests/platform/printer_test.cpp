@@ -30,6 +30,13 @@ TEST(Printer, FileDestinationAppendsJobs) {
     EXPECT_EQ(slurp(path), "first\r\nsecond\f");
 }
 
+TEST(Printer, DeviceDestinationWritesToTheDevice) {
+    Printer p("device:/dev/null");
+    EXPECT_EQ(p.status(), READY);
+    EXPECT_TRUE(p.write("report\f"));
+    EXPECT_TRUE(p.finish());
+}
+
 TEST(Printer, UnusableDestinationsReportAnError) {
     for (const char* dest : {"file:/nonexistent-dir/x/PRN.TXT", "device:/nonexistent/lp0",
                              "pipe:/nonexistent/lp -d office", "pipe:", "lpt1", ""}) {
