@@ -96,9 +96,10 @@ int modem_dial(ModemLine& m, Keyboard* keys, std::string_view number, char type_
     const int r = read_answer_line(d, keys, deadline, line, command);
     if (r == 1) return modem_result_code(line);
     if (r == 0) return MODEM_NONE;
-    if (r != MODEM_KEY_BASE + KEY_ESC_BYTE) return r;
+    // Any key ends the wait, and the call with it: a modem left dialing could
+    // connect behind a program that reports the dial failed.
     modem_escape_and_hang_up(m);
-    return MODEM_ABORT;
+    return r == MODEM_KEY_BASE + KEY_ESC_BYTE ? MODEM_ABORT : r;
 }
 
 void modem_escape_and_hang_up(ModemLine& m) {
@@ -148,9 +149,15 @@ void apply_connect_speed(ModemLine& m, int result) {
 }
 
 int hang_up_connection(ModemLine& m) {
-    const int acknowledged = modem_hang_up(m, m.commands.hang_up);
-    if (acknowledged != 1 && carrier_present(m)) return 0;
+    // Off the carrier watch meanwhile: a carrier that goes now was hung up,
+    // not lost.
+    const int was_connected = m.modem_connected;
     m.modem_connected = 0;
+    const int acknowledged = modem_hang_up(m, m.commands.hang_up);
+    if (acknowledged != 1 && carrier_present(m)) {
+        m.modem_connected = was_connected;
+        return 0;
+    }
     return 1;
 }
 

@@ -37,9 +37,9 @@ inline constexpr int MODEM_CONNECT_2400 = 10;
 inline constexpr int MODEM_CONNECT_4800 = 11;
 inline constexpr int MODEM_CONNECT_9600 = 12;
 inline constexpr int MODEM_ABORT = 13;  // Esc while dialing
-// A key other than Esc ended the dialing wait: this plus the key's byte (an
-// extended key gives 0x100 + 0x100 + its scan code), so it can never be
-// mistaken for a modem's result.
+// A key other than Esc ended the dialing wait (the modem is hung up as for
+// Esc): this plus the key's byte (an extended key gives 0x100 + 0x100 + its
+// scan code), so it can never be mistaken for a modem's result.
 inline constexpr int MODEM_KEY_BASE = 0x100;
 
 // The words of the answer lines, by result code; codes 9 and 13 have none.

@@ -19,8 +19,9 @@ start_sim() { # extra simulator flags...
   "$BIN/ksu-sim" --pty --no-stdin-watch --modem --modem-guard "$GUARD" "$@" > "$WORK/sim.out" 2> "$WORK/sim.err" &
   SIM_PID=$!
   local i=0
-  while [ ! -s "$WORK/sim.out" ] && [ $i -lt 50 ]; do sleep 0.1; i=$((i + 1)); done
+  while [ ! -s "$WORK/sim.out" ] && [ $i -lt 200 ]; do sleep 0.1; i=$((i + 1)); done
   PTY=$(head -1 "$WORK/sim.out")
+  [ -c "$PTY" ] || { fail "the simulator gave no pseudo-terminal: [$PTY]"; cat "$WORK/sim.err"; finish; }
 }
 
 wait_for_each() { # seconds text...
@@ -40,19 +41,47 @@ wait_for_each() { # seconds text...
   screen; return 1
 }
 
-run() {
+run() { # [time scale]
   tmux kill-session -t "$SESSION" 2>/dev/null || true
-  start_velda "$dir" VELDA_TIME_SCALE=$SCALE VELDA_COM1="$PTY"
+  start_velda "$dir" VELDA_TIME_SCALE="${1:-$SCALE}" VELDA_COM1="$PTY"
   wait_for "Manager's Password :"
 }
 
-# From an editor screen: F10 to the menu bar, RIGHTS titles on to LOAD, To KSU,
-# ALL DATABASE, confirmed.
-upload_all() { # rights
-  keys F10; sleep 0.3  # F10 leaves the editor screen for the menu bar
-  for _ in $(seq "$1"); do keys Right; done
+# From an editor screen to the menu bar: F10 until the editor's key line has
+# gone from row 25 (a loaded machine may take a while to answer).
+leave_editor() {
+  wait_for "F10: Menu" 30
+  local tries=0
+  while row 25 | grep -qF "F10: Menu" && [ $tries -lt 5 ]; do
+    keys F10
+    for _ in $(seq 50); do row 25 | grep -qF "F10: Menu" || break; sleep 0.1; done
+    tries=$((tries + 1))
+  done
+  row 25 | grep -qF "F10: Menu" && fail "F10 did not leave the editor screen"
+  return 0
+}
+
+# On the menu bar: Right until a pull-down shows its first item where it
+# belongs, wherever the bar stood. Neighbouring titles never look alike under
+# the bar, so each Right is seen to take effect before the next.
+open_pull_down() { # first-item row from to
+  local i before
+  for i in $(seq 12); do
+    [ "$(cols "$2" "$3" "$4")" = "$1" ] && return 0
+    before=$(screen | sed -n 2,16p)
+    KEY_PAUSE=0 keys Right
+    for _ in $(seq 100); do [ "$(screen | sed -n 2,16p)" != "$before" ] && break; sleep 0.1; done
+  done
+  expect_cols "pull-down opened" "$1" "$2" "$3" "$4"
+}
+
+# From an editor screen: LOAD, To KSU, ALL DATABASE, confirmed.
+upload_all() {
+  leave_editor
+  open_pull_down " To KSU    " 3 56 66
   keys Enter
-  wait_for " To KSU "
+  wait_for "═ To KSU ═" 10
+  expect_cols "first item" " ALL DATABASE           " 9 28 51
   keys Enter
   wait_for "Right? (Y/N)"
   keys y
@@ -76,6 +105,7 @@ wait_for "KAMBRIX MODEM SETUP OPTION"
 expect_cols "command A starts empty" "                                    " 7 40 75
 keys F3
 wait_for "DIALING DIRECTORY : KAMBRIX"
+wait_for "[F9] Hang Up"
 keys m
 wait_for "NUMBER TO DIAL :"
 keys 5551234 Enter
@@ -86,15 +116,20 @@ wait_for "F1: Help" 30
 expect_cols "on line after the dial" "[ ON  LINE ]" 24 65 76
 [ -f "$dir/MODEMCO.CFG" ] || fail "no configuration file written through the modem"
 
-# 2. ALL DATABASE through the modem (the menu bar starts on ALL).
-upload_all 7
+# 2. ALL DATABASE through the modem.
+upload_all
 wait_for "upload complete" 120
 keys Escape
-wait_for "F1: Help" 10
+wait_for "F10: Menu" 10
 expect_cols "still on line" "[ ON  LINE ]" 24 65 76
+# On line and waiting for a key: the carrier is watched by a timer, not by
+# spinning.
+ticks=$(cpu_ticks_over "$(velda_pid)" 3)
+echo "CPU ticks over 3 s, on line and idle: $ticks"
+[ "$ticks" -le 3 ] || fail "velda used $ticks CPU ticks in 3 s while on line and idle"
 
 # 3. F9 on the menu bar hangs the modem up.
-keys F10; sleep 0.3  # F10 leaves the editor screen for the menu bar
+leave_editor
 keys F9
 wait_for "DO YOU WANT TO HANG UP MODEM?(Y/N)"
 keys y
@@ -108,20 +143,24 @@ wait_for "VELDA-EXIT=0" 20
 # 4. The carrier drops in the middle of an upload: the link's error, OFF LINE,
 #    and the program goes on. CONFIG -> MODEM DIALING dials this time.
 start_sim --nation 1 --version 2.0I --fault carrier-drop@3000
-run
+# The two notices are shown only for a moment each: at this scale long enough
+# (about 1.8 s) for a loaded machine's screen captures to see them.
+run 0.6
 keys MANAGE Enter
 keys MODEMCO Enter
 wait_for "Create new customer file"
 keys y
-wait_for "F1: Help" 30
-keys F10; sleep 0.3  # F10 leaves the editor screen for the menu bar
-for _ in 1 2 3 4 5 6 7 8; do keys Right; done
-keys Down Down Down Down Enter
+leave_editor
+open_pull_down " PASSWORD      " 3 62 76
+keys Down Down Down Down
+expect_cols "CONFIG's last item" " MODEM DIALING " 7 62 76
+keys Enter
 wait_for "DIALING DIRECTORY : KAMBRIX"
 keys m
+wait_for "NUMBER TO DIAL :"
 keys 5551234 Enter
-wait_for "[ ON  LINE ]" 10
-upload_all 10  # from CONFIG round to LOAD
+wait_for "[ ON  LINE ]" 20
+upload_all
 # The link's error and the carrier watch's notice come in either order, each
 # for a moment: both must have been on the screen.
 wait_for_each 60 "Modem connection lost" "rcv msg NAK or TIMEOUT"
@@ -129,11 +168,10 @@ grep -qF "carrier dropped" "$WORK/sim.err" || fail "the simulator did not drop t
 # Still working: ESC closes the list, the editor screen comes back off line,
 # F10 leaves it for the menu bar, which answers.
 keys Escape
-wait_for "F1: Help" 10
+wait_for "F10: Menu" 10
 expect_cols "off line after the drop" "[ OFF LINE ]" 24 65 76
-keys F10; sleep 0.3
-keys Left
-wait_for " CONFIG " 5
+leave_editor
+open_pull_down " To KSU    " 3 56 66
 keys M-x
 wait_for "VELDA-EXIT=0" 20
 finish

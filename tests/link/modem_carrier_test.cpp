@@ -2,6 +2,7 @@
 
 #include "link/carrier_watch.h"
 #include "link/memory_line.h"
+#include "link/modem_line.h"
 #include "support/test_support.h"
 #include "texts/modem_texts.h"
 #include "ui/screen.h"
@@ -49,6 +50,29 @@ TEST(CarrierWatch, RunsInTheLinesLongWaits) {
     EXPECT_EQ(state.carrier_lost, 1);
     EXPECT_GE(found_at, watch.interval_ms());
     EXPECT_LT(found_at, watch.interval_ms() + 1000) << "found within a second of the check falling due";
+}
+
+// A real modem drops the carrier on ATH0: the watch falling due during the
+// hang-up must not report that as a lost connection.
+TEST(CarrierWatch, AHangUpIsNotReportedAsALoss) {
+    test::ModemRig rig;
+    LinkState state;
+    ModemLine m{rig.driver, rig.commands, state.modem_connected, state.carrier_lost, rig.line_settings};
+    rig.driver.send_text("ATE0\r");
+    ASSERT_EQ(modem_dial(m, nullptr, "1", 'T', 5), MODEM_CONNECT_9600);
+    state.modem_connected = 1;
+    rig.modem->on_carrier_lost = [&](bool) { rig.peer.unplug(); };
+    CarrierWatch watch(rig.driver, state);
+    int reports = 0;
+    watch.on_lost = [&] { ++reports; };
+    rig.driver.on_wait = [&] { watch.poll(); };
+    // Due as ATH0 goes out (the escape's guard second comes first).
+    rig.clock.advance(watch.interval_ms() - 1000);
+    EXPECT_EQ(hang_up_connection(m), 1);
+    EXPECT_GE(rig.clock.now_ms(), watch.interval_ms()) << "the check fell due during the hang-up";
+    EXPECT_EQ(reports, 0);
+    EXPECT_EQ(state.carrier_lost, 0);
+    EXPECT_EQ(state.modem_connected, 0);
 }
 
 TEST(CarrierWatch, ReportLeavesAnotherScreensRow24Alone) {

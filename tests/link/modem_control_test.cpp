@@ -26,15 +26,15 @@ TEST(ModemResult, AnswerLinesGiveTheirCodesTextsAndSpeeds) {
     struct Case {
         const char* answer;  // nullptr: the modem says nothing
         int code;
-        int baud;  // line speed afterwards; 1200 = unchanged
+        int baud;  // line speed afterwards; 600 = unchanged
     } cases[] = {
         {"connect 9600", 12, 9600}, {"CONNECT 9600", 12, 9600}, {"5", 5, 1200},
-        {"12", 12, 9600},           {"0", 0, 1200},             {"OK", 0, 1200},
+        {"12", 12, 9600},           {"0", 0, 600},              {"OK", 0, 600},
         {"Connect 2400", 10, 2400}, {"CONNECT 4800", 11, 4800}, {"CONNECT", 1, 2400},
-        {"no dialtone", 6, 1200},   {"BUSY", 7, 1200},          {"No Answer", 8, 1200},
-        {"NO CARRIER", 3, 1200},    {"RING", 2, 1200},          {"ERROR", 4, 1200},
+        {"no dialtone", 6, 600},    {"BUSY", 7, 600},           {"No Answer", 8, 600},
+        {"NO CARRIER", 3, 600},     {"RING", 2, 600},           {"ERROR", 4, 600},
         {"13", 1, 2400},            {"CONNECT 19200", 1, 2400}, {"what?", 1, 2400},
-        {nullptr, 9, 1200},
+        {"connect 1200", 5, 1200},  {"CONNECT9600", 1, 2400},   {nullptr, 9, 600},
     };
     for (const auto& c : cases) {
         const std::string label = c.answer ? c.answer : "(silence)";
@@ -47,7 +47,7 @@ TEST(ModemResult, AnswerLinesGiveTheirCodesTextsAndSpeeds) {
         }
         ModemCommands commands;
         int connected = 0, lost = 0;
-        uint8_t settings = 0x83;
+        uint8_t settings = 0x63;  // 600 bit/s, 8N1: every connect speed is a change
         ModemLine m{line.driver, commands, connected, lost, settings};
         const int code = modem_dial(m, nullptr, "123", 'T', 120);
         EXPECT_EQ(code, c.code) << label;
@@ -143,7 +143,9 @@ TEST(ModemDial, EscAbortsWithEscapeAndHangUp) {
     EXPECT_LT(line.clock.now_ms(), 4000u);
 }
 
-TEST(ModemDial, AnotherKeyEndsTheWaitWithTheKeyNeverAsAResult) {
+// The key is returned, never as a result, and the call is given up as for
+// Esc: a modem left dialing would connect behind the program's back.
+TEST(ModemDial, AnotherKeyEndsTheWaitAndTheCallWithTheKeyNeverAsAResult) {
     MemoryLine line;
     ScriptedKeyboard keys;
     keys.byte(0x01).ext(scan::F9);  // Ctrl-A would read as CONNECT if returned bare
@@ -152,7 +154,9 @@ TEST(ModemDial, AnotherKeyEndsTheWaitWithTheKeyNeverAsAResult) {
     uint8_t settings = 0xE3;
     ModemLine m{line.driver, commands, connected, lost, settings};
     EXPECT_EQ(modem_dial(m, &keys, "99", 'T', 120), MODEM_KEY_BASE + 0x01);
-    EXPECT_EQ(modem_dial(m, &keys, "99", 'T', 120), MODEM_KEY_BASE + 0x100 + scan::F9);
+    EXPECT_EQ(line.sent(), "ATDT99\r+++ath0\r");
+    EXPECT_EQ(modem_dial(m, &keys, "98", 'T', 120), MODEM_KEY_BASE + 0x100 + scan::F9);
+    EXPECT_EQ(line.sent(), "ATDT99\r+++ath0\rATDT98\r+++ath0\r");
 }
 
 TEST(ModemCommand, OkOrZeroIsSuccessAnythingElseOrSilenceIsNot) {

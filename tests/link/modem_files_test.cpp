@@ -3,8 +3,15 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <random>
 #include <string>
+#include <vector>
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "link/dialing_directory.h"
 #include "link/modem_setup.h"
@@ -22,6 +29,16 @@ std::string read_all(const std::string& path) {
 
 void write_all(const std::string& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::vector<std::string> names_in(const std::string& folder) {
+    std::vector<std::string> names;
+    if (DIR* d = opendir(folder.c_str())) {
+        while (dirent* e = readdir(d))
+            if (std::string(e->d_name) != "." && std::string(e->d_name) != "..") names.push_back(e->d_name);
+        closedir(d);
+    }
+    return names;
 }
 
 ModemSetup typed_setup() {
@@ -214,6 +231,88 @@ TEST(DialingDirectory, ListingFormat) {
     EXPECT_NE(listing.find("\r\n  7  DEPOT                 9,017123456789012345678901234567  1200EVEN   7   2    DIAL"),
               std::string::npos);
     EXPECT_NE(listing.find("\r\n 89  LAST"), std::string::npos);
+}
+
+// Both files are replaced whole: a second name for the old file still holds
+// the old bytes (nothing was written into it), and a write that cannot be
+// completed leaves nothing behind.
+TEST(ModemFiles, WrittenToATemporaryNameAndRenamed) {
+    struct Case {
+        const char* name;
+        std::function<int(const std::string&)> write;
+        std::string bytes;
+    } cases[] = {
+        {"MSETUP.PAR", [](const std::string& p) { return write_modem_setup(p, typed_setup()); },
+         modem_setup_bytes(typed_setup())},
+        {"MDIAL.PAR", [](const std::string& p) { return write_dialing_directory(p, sample_directory()); },
+         dialing_directory_bytes(sample_directory())},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        const std::string path = dir.file(c.name);
+        write_all(path, "old contents");
+        ASSERT_EQ(::link(path.c_str(), dir.file("second-name").c_str()), 0);
+        ASSERT_EQ(c.write(path), 1) << c.name;
+        EXPECT_EQ(read_all(path), c.bytes) << c.name;
+        EXPECT_EQ(read_all(dir.file("second-name")), "old contents") << c.name;
+        EXPECT_EQ(names_in(dir.path()).size(), 2u) << c.name << ": no temporary left";
+
+        // The name is taken by a folder: the rename fails, reported, nothing left over.
+        TempDir blocked;
+        ASSERT_EQ(::mkdir(blocked.file(c.name).c_str(), 0755), 0);
+        ASSERT_EQ(::mkdir(blocked.file(std::string(c.name) + "/inside").c_str(), 0755), 0);
+        EXPECT_EQ(c.write(blocked.file(c.name)), 0) << c.name;
+        EXPECT_EQ(names_in(blocked.path()), std::vector<std::string>{c.name}) << c.name;
+        EXPECT_EQ(c.write(blocked.file("no/such/folder/") + c.name), 0) << c.name;
+    }
+}
+
+// Whatever a damaged file holds, a reader takes a sound directory or setup
+// from it or refuses it and keeps what it had.
+TEST(ModemFiles, DamagedBytesAreReadSoundlyOrRefused) {
+    TempDir dir;
+    std::mt19937 rng(7);
+    const std::string good_dial = dialing_directory_bytes(sample_directory());
+    const std::string good_setup = modem_setup_bytes(typed_setup());
+    for (int round = 0; round < 300; ++round) {
+        std::string dial = good_dial, setup = good_setup;
+        const int hits = 1 + static_cast<int>(rng() % 40);
+        for (int i = 0; i < hits; ++i) {
+            dial[rng() % dial.size()] = static_cast<char>(rng());
+            setup[rng() % setup.size()] = static_cast<char>(rng());
+        }
+        if (round % 3 == 0) dial.resize(rng() % (dial.size() + 1));
+        if (round % 4 == 0) setup.resize(rng() % (setup.size() + 1));
+        if (round % 5 == 0) setup += std::string(rng() % 200, static_cast<char>(rng()));
+        dial[0] = round % 2 ? '\x09' : dial.empty() ? '\x09' : dial[0];
+
+        write_all(dir.file("MDIAL.PAR"), dial);
+        DialingDirectory d = sample_directory();
+        const int r = read_dialing_directory(dir.file("MDIAL.PAR"), d);
+        ASSERT_TRUE(r == 1 || r == -1) << round;
+        if (r == -1) {
+            EXPECT_EQ(d, sample_directory()) << round;
+        }
+        for (const DialEntry& e : d.entry) {
+            ASSERT_LE(std::strlen(e.name), static_cast<size_t>(DIAL_NAME_MAX)) << round;
+            ASSERT_LE(std::strlen(e.number), static_cast<size_t>(DIAL_NUMBER_MAX)) << round;
+            for (const char* p = e.number; *p; ++p) ASSERT_GE(static_cast<unsigned char>(*p), 0x20) << round;
+            ASSERT_LE(e.type, 1) << round;
+            ASSERT_LE(e.baud, 1) << round;
+            ASSERT_LE(e.parity, 2) << round;
+        }
+
+        write_all(dir.file("MSETUP.PAR"), setup);
+        ModemSetup s = typed_setup();
+        const int q = read_modem_setup(dir.file("MSETUP.PAR"), s);
+        ASSERT_TRUE(q == 1 || q == -1) << round;
+        if (q == -1) {
+            EXPECT_EQ(s, typed_setup()) << round;
+        }
+        for (int i = 0; i < SETUP_COMMANDS; ++i)
+            ASSERT_LE(setup_display_text(s, i).size(), static_cast<size_t>(SETUP_COMMAND_MAX)) << round;
+        ASSERT_EQ(s.command[SETUP_C].size(), 1u) << round;
+    }
 }
 
 }  // namespace

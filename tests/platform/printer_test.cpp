@@ -30,6 +30,13 @@ TEST(Printer, FileDestinationAppendsJobs) {
     EXPECT_EQ(slurp(path), "first\r\nsecond\f");
 }
 
+TEST(Printer, DeviceDestinationWritesToTheDevice) {
+    Printer p("device:/dev/null");
+    EXPECT_EQ(p.status(), READY);
+    EXPECT_TRUE(p.write("report\f"));
+    EXPECT_TRUE(p.finish());
+}
+
 TEST(Printer, UnusableDestinationsReportAnError) {
     for (const char* dest : {"file:/nonexistent-dir/x/PRN.TXT", "device:/nonexistent/lp0",
                              "pipe:/nonexistent/lp -d office", "pipe:", "lpt1", ""}) {
@@ -50,6 +57,24 @@ TEST(Printer, PipeRunsTheCommandWithoutAShell) {
     EXPECT_TRUE(p.finish());
     EXPECT_EQ(slurp(out), "report");
     EXPECT_EQ(slurp(dir.file("a;b$HOME")), "report");
+}
+
+// A print command that fails, or that goes away without reading, is a failed
+// job, never a killed program (SIGPIPE) or a job reported done.
+TEST(Printer, PipeCommandThatFailsOrStopsReadingFailsTheJob) {
+    {
+        Printer p("pipe:false");
+        ASSERT_EQ(p.status(), READY);
+        EXPECT_TRUE(p.write("report"));
+        EXPECT_FALSE(p.finish());
+    }
+    {
+        Printer p("pipe:true");
+        ASSERT_EQ(p.status(), READY);
+        // More than a pipe holds: the write meets the closed end.
+        EXPECT_FALSE(p.write(std::string(1 << 20, 'x')));
+        p.finish();
+    }
 }
 
 TEST(Printer, SplitWordsHonoursQuotes) {

@@ -59,6 +59,24 @@ TEST(ModemMenu, F10WithUnsavedChangesAsksQuitsQuestionAndEscStaysOnTheDirectory)
     EXPECT_EQ(rig.keys.pending(), 0u);
 }
 
+TEST(ModemMenu, F10OnTheSetupOpenedFromTheDirectoryAsksTooAndHangsUp) {
+    ModemShellRig rig;
+    rig.connect();
+    rig.app.config.is_manager = 1;
+    rig.app.changes.mark(1);
+    rig.app.changes.database_saved = 0;
+    rig.keys.type("s");
+    rig.keys.ext(scan::F10).esc();      // asked, cancelled: still on the setup
+    rig.keys.ext(scan::F10).type("n");  // asked, quit without saving
+    EXPECT_EQ(modem_dialing_handler(rig.app), 1);
+    EXPECT_TRUE(rig.was_shown(text::MODEM_SETUP_TITLE));
+    EXPECT_TRUE(rig.was_shown(text::SAVE_QUESTION));
+    EXPECT_TRUE(rig.app.shell.quit_requested);
+    EXPECT_EQ(rig.app.link.modem_connected, 0) << "hung up before leaving";
+    EXPECT_FALSE(rig.peer->modem->carrier());
+    EXPECT_EQ(rig.keys.pending(), 0u);
+}
+
 TEST(ModemMenu, F10WithNothingToSaveEndsAtOnce) {
     ModemShellRig rig;
     rig.keys.ext(scan::F10);
