@@ -105,5 +105,47 @@ TEST(ChargingRecord, ReadsBackAtEveryLevel) {
     }
 }
 
+// Below level 3 the record has no place for the charges per unit, the later
+// discount ranges and rates, or the level 3 tables' extra class: reading it
+// stores what it carries and leaves those as they were; nothing is cleared.
+TEST(ChargingRecord, OlderRecordLeavesWhatItDoesNotCarry) {
+    for (int level : {0, 1, 2}) {
+        RecordRig rig;
+        rig.config.nation_code = 8;
+        rig.config.ksu_version_level = level;
+        fill_charging(rig.db.charging);
+        RecordRig back;
+        back.config = rig.config;
+        ChargingTables& held = back.db.charging;
+        held.dom_charge = {7, 8, 9, 10};
+        for (auto& period : held.discount_times)
+            for (DiscountRange& r : period) {
+                set_slot_text(r.start, "01");
+                set_slot_text(r.end, "02");
+            }
+        held.discount_rates = {1, 2, 3};
+        const ChargingTables before = held;
+        back.decode(rig.record('>'));
+
+        ChargingTables expected = rig.db.charging;
+        expected.dom_charge = before.dom_charge;
+        for (size_t p = 0; p < DISCOUNT_PERIODS; ++p)
+            for (size_t r = 0; r < DISCOUNT_RANGES; ++r)
+                if (p > 0 || r > 1) expected.discount_times[p][r] = before.discount_times[p][r];
+        expected.discount_rates[1] = 2;
+        expected.discount_rates[2] = 3;
+        EXPECT_EQ(held, expected) << level;
+    }
+    // The fifth class of an older KSU's first line is read past, not into the fourth.
+    RecordRig rig;
+    rig.config.nation_code = 8;
+    rig.config.ksu_version_level = 2;
+    rig.decode(RecordRig::make_record('>', {Bytes{'1', '8', '0', '0', '2', '5', '8', '0', '0', '3', '6', '0', '0', '5',
+                                                  '2', '0', '0', '2', '3', '0', '0', '3', '3', '0', '0', '1', '0', '0',
+                                                  '0', '1', '4', '0', '9', '9', '9', '9', '9', '9', '9', '9'}}));
+    EXPECT_EQ(rig.db.charging.dom_unit_time,
+              (std::array<std::array<int16_t, 2>, DOM_CLASSES>{{{1800, 2580}, {360, 520}, {230, 330}, {100, 140}}}));
+}
+
 }  // namespace
 }  // namespace velda

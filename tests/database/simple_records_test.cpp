@@ -476,6 +476,31 @@ TEST(SimpleRecords, ReadingAListTableReplacesItEvenWhenEmpty) {
     EXPECT_TRUE(slot_empty(db.dialing.vm_dial_strings[1][3]));
 }
 
+// The CO line name and digit insert records exist from level 2: below it a
+// stream that holds them anyway changes neither table.
+TEST(SimpleRecords, CoLineNamesAndDigitInsertAreIgnoredBelowLevelTwo) {
+    const Bytes stream = cat(cat(framed(0x60, {str("SALES"), str("NIGHT")}), framed('a', {cat(str("9E12EE"), {0x85})})),
+                             {STREAM_END});
+    for (int level = 0; level <= 3; ++level) {
+        SystemConfig cfg;
+        cfg.ksu_version_level = level;
+        CustomerDatabase db;
+        set_slot_text(db.dialing.co_line_names[0], "OLD");
+        const CustomerDatabase before = db;
+        RecordContext ctx(db, cfg);
+        decode_record_bytes(stream.data(), static_cast<int>(stream.size()), ctx);
+        if (level < 2) {
+            EXPECT_TRUE(db == before) << level;
+            continue;
+        }
+        EXPECT_EQ(slot_text(db.dialing.co_line_names[0]), "SALES") << level;
+        EXPECT_EQ(slot_text(db.dialing.co_line_names[1]), "NIGHT") << level;
+        EXPECT_EQ(slot_text(db.dialing.digit_insert[0].dialed), "9") << level;
+        EXPECT_EQ(slot_text(db.dialing.digit_insert[0].inserted), "12") << level;
+        EXPECT_EQ(db.dialing.digit_insert[0].co_group, 5) << level;
+    }
+}
+
 TEST(SimpleRecords, ShortLinesKeepTheRestOrTakeTheKsuDefaults) {
     SystemConfig cfg;
     cfg.ksu_version_level = 3;
