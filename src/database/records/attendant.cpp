@@ -8,43 +8,21 @@
 namespace velda {
 namespace {
 
-// A pair whose first value is 0 and whose second is 0, 4, 5 or 7 has no byte
-// of its own (it would be a 0 or a mark and cut the stream); its first value
-// goes as 15 so that the second one still arrives. Every new database holds
-// such pairs (its digit values are 0).
+// Level 3 sends each digit value as a digit byte, lower levels two to a byte.
 template <class T>
 void put_digits(LineBuilder& b, const T* values, int count, bool nibbles) {
-    if (!nibbles) {
-        for (int k = 0; k < count; ++k) b.digit_or_none(values[k]);
+    if (nibbles) {
+        b.nibble_pairs(values, count);
         return;
     }
-    for (int i = 0; i < count; i += 2) {
-        const int hi = static_cast<int>(values[i]) & 0x0F;
-        const int lo = i + 1 < count ? static_cast<int>(values[i + 1]) & 0x0F : 0;
-        auto pair = static_cast<uint8_t>(hi << 4 | lo);
-        if (is_stream_mark(pair)) pair |= 0xF0;
-        b.byte(pair);
-    }
+    for (int k = 0; k < count; ++k) b.digit_or_none(values[k]);
 }
 
-// The 15 in front of a 0, 4, 5 or 7 is read as the 0 that put_digits sent
-// that way, so a stored 0 comes back as 0 from a file or after a trip through
-// the KSU; a real 15 there makes the same byte and comes back as 0.
 template <class T>
 bool get_digits(LineReader& r, T* values, int count, bool nibbles) {
-    if (!nibbles) {
-        for (int k = 0; k < count; ++k)
-            if (!r.digit_or_none(values[k], T{-1})) return false;
-        return true;
-    }
-    for (int i = 0; i < count; i += 2) {
-        uint8_t pair;
-        if (!r.byte(pair)) return false;
-        const int lo = pair & 0x0F;
-        const int hi = pair >> 4 == 0x0F && is_stream_mark(static_cast<uint8_t>(lo)) ? 0 : pair >> 4;
-        values[i] = static_cast<T>(hi);
-        if (i + 1 < count) values[i + 1] = static_cast<T>(lo);
-    }
+    if (nibbles) return r.nibble_pairs(values, count);
+    for (int k = 0; k < count; ++k)
+        if (!r.digit_or_none(values[k], T{-1})) return false;
     return true;
 }
 
