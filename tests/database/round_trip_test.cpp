@@ -283,6 +283,7 @@ void fill_tables(CustomerDatabase& db, Gen& g) {
             put_text(r.end, g, DIGITS, 2, 2);
         }
     c.discount_rates = {11, 22, 100};
+    c.older_fifth_unit_time = {static_cast<int16_t>(g(1, 9999)), static_cast<int16_t>(g(1, 9999))};
 
     NumberingTables& n = db.numbering;
     for (size_t p = 0; p < n.station_numbers.size(); ++p) set_slot_text(n.station_numbers[p], std::to_string(3000 + p));
@@ -444,6 +445,10 @@ const std::vector<NotCarried>& not_carried() {
                      if (p > 0 || r > 1) c.discount_times[p][r] = b.charging.discount_times[p][r];
              c.discount_rates[1] = b.charging.discount_rates[1];
              c.discount_rates[2] = b.charging.discount_rates[2];
+         }},
+        {"an older KSU's fifth unit-time pair at level 3", [](const SystemConfig& c) { return c.nation_code == 8 && c.ksu_version_level == 3; },
+         [](CustomerDatabase& e, const CustomerDatabase& b, const SystemConfig&) {
+             e.charging.older_fifth_unit_time = b.charging.older_fifth_unit_time;
          }},
         {"LCR tables outside nation 17", [](const SystemConfig& c) { return c.nation_code != 17; },
          [](CustomerDatabase& e, const CustomerDatabase& b, const SystemConfig&) { e.lcr = b.lcr; }},
