@@ -430,6 +430,45 @@ TEST(SimpleRecords, RoundTripUnderEveryNationAndLevel) {
         }
 }
 
+// The same stream with every record of class "#" reads into the same tables.
+TEST(SimpleRecords, EveryRecordOfClassHashReadsAsClassBang) {
+    for (int nation : {8, 17}) {
+        SystemConfig cfg;
+        cfg.nation_code = nation;
+        cfg.ksu_version_level = 3;
+        CustomerDatabase original;
+        fill_plain_tables(original, 7);
+        RecordContext wctx(original, cfg);
+        MemoryBlockSink sink;
+        RecordWriter w;
+        w.begin_records(sink);
+        write_all_records(w, wctx);
+        w.end_stream();
+        Bytes hashed = sink.bytes;
+        int records = 0;
+        bool between = true;
+        for (size_t i = 0; i + 1 < hashed.size() && hashed[i] != STREAM_END; ++i) {
+            if (between && hashed[i] == RECORD_START) {
+                ASSERT_EQ(hashed[i + 1], CLASS_DATA);
+                hashed[i + 1] = CLASS_DATA_ALT;
+                ++records;
+                between = false;
+                i += 2;
+            } else if (!between && hashed[i] == RECORD_END) {
+                between = true;
+            }
+        }
+        EXPECT_EQ(records, nation == 17 ? 45 : 33);  // every type of the file order
+        CustomerDatabase plain, alt;
+        RecordContext pctx(plain, cfg), actx(alt, cfg);
+        MemoryBlockSource p(sink.bytes), a(hashed);
+        ASSERT_EQ(read_records(p, pctx), READ_STREAM_END);
+        ASSERT_EQ(read_records(a, actx), READ_STREAM_END);
+        EXPECT_TRUE(alt == plain) << nation;
+        EXPECT_FALSE(alt == CustomerDatabase{}) << nation;
+    }
+}
+
 // The fields the records do not carry, each by name.
 TEST(SimpleRecords, FieldsNotCarried) {
     SystemConfig cfg;
