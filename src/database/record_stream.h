@@ -37,6 +37,11 @@ inline constexpr uint8_t CLASS_CONFIG = '$';
 // The single byte every "not assigned" value travels as.
 inline constexpr uint8_t UNASSIGNED = 0xFF;
 
+// Bytes a payload never holds: a 0 ends the line, the marks frame the stream.
+constexpr bool is_stream_mark(uint8_t b) {
+    return b == 0 || b == STREAM_END || b == RECORD_END || b == LINE_START;
+}
+
 // Writer results: RECORD_OK when the sink took everything, else the first
 // failure the sink reported (0x15 / 0x17 on the KSU link, FILE_WRITE_FAILED
 // for a file).
@@ -116,12 +121,15 @@ public:
     // 0x81 for a negative value, 0x80 otherwise, then the magnitude OR 0x80.
     LineBuilder& signed_pair(int v);
     // Two 4-bit values per byte, the even-numbered one in the high nibble.
+    // A pair (0, 0), (0, 4), (0, 5) or (0, 7) would be a 0 or a mark and cut
+    // the stream; its first value goes as 15 instead, so the second arrives.
     template <class T>
     LineBuilder& nibble_pairs(const T* values, int count) {
         for (int i = 0; i < count; i += 2) {
             const int hi = static_cast<int>(values[i]) & 0x0F;
             const int lo = i + 1 < count ? static_cast<int>(values[i + 1]) & 0x0F : 0;
-            byte(static_cast<uint8_t>(hi << 4 | lo));
+            const auto pair = static_cast<uint8_t>(hi << 4 | lo);
+            byte(is_stream_mark(pair) ? static_cast<uint8_t>(pair | 0xF0) : pair);
         }
         return *this;
     }
@@ -223,12 +231,15 @@ public:
         out = static_cast<T>((sign & 0x7F) == 1 ? -m : m);
         return true;
     }
+    // The 15 in front of a 0, 4, 5 or 7 is the 0 the writer sent that way (a
+    // real 15 there makes the same byte and comes back as 0).
     template <class T> bool nibble_pairs(T* out, int count) {
         for (int i = 0; i < count; i += 2) {
             uint8_t b;
             if (!byte(b)) return false;
-            out[i] = static_cast<T>(b >> 4);
-            if (i + 1 < count) out[i + 1] = static_cast<T>(b & 0x0F);
+            const uint8_t lo = b & 0x0F;
+            out[i] = static_cast<T>(b >> 4 == 0x0F && is_stream_mark(lo) ? 0 : b >> 4);
+            if (i + 1 < count) out[i + 1] = static_cast<T>(lo);
         }
         return true;
     }

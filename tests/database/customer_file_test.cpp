@@ -17,6 +17,7 @@
 #include "database/customer_files_lookup.h"
 #include "database/extension_file.h"
 #include "database/file_blocks.h"
+#include "database/init_database.h"
 #include "database/record_memory.h"
 #include "support/test_support.h"
 
@@ -388,6 +389,7 @@ TEST(CustomerFile, DefaultDatabaseRecordOrderByNationAndLevel) {
         SystemConfig cfg;
         cfg.nation_code = c.nation;
         cfg.ksu_version_level = c.level;
+        init_database(db, cfg);  // a new customer's database
         RecordContext ctx(db, cfg);
         ASSERT_EQ(store_customer_file({dir.path(), "DEF"}, ctx), CUSTOMER_FILE_OK);
         const Bytes file = slurp(dir.file("DEF.CST"));

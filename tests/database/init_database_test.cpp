@@ -317,12 +317,8 @@ TEST(InitDatabase, InitialisedDatabaseSurvivesTheCustomerFile) {
             EXPECT_EQ(back->acnr, db->acnr) << where;
             EXPECT_EQ(back->world_time, db->world_time) << where;
             EXPECT_EQ(back->smdr, db->smdr) << where;
-            // Below level 3 the four digit values after the first go as two
-            // nibble pairs; a pair of zero digits has no byte of its own (it
-            // would be 0x00) and goes as 0xFF, so they are left out here.
-            if (level < 3)
-                for (int k = 1; k <= 4; ++k)
-                    back->attendant.digit_options[static_cast<size_t>(k)] = db->attendant.digit_options[static_cast<size_t>(k)];
+            // Below level 3 the zero digit values go as nibble pairs without a
+            // byte of their own, and still come back as 0.
             EXPECT_EQ(back->attendant, db->attendant) << where;
             EXPECT_EQ(back->modem_assignment, db->modem_assignment) << where;
             EXPECT_EQ(back->co_lines, db->co_lines) << where;

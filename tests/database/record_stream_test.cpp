@@ -29,6 +29,8 @@ struct FormCase {
 const int FLAGS7[7] = {1, 0, 5, 0, 0, 0, 1};
 const int PACKED[13] = {1, 0, 1, 2, 1, 0, 1, 1, 1, 1, 1, 1, 1};  // 2 is "on" only for flag bytes
 const int NIBBLES[5] = {1, 2, 3, 4, 9};
+// Pairs whose byte would be 0 or a mark, and a 15 that shares a byte with one.
+const int MARK_NIBBLES[10] = {0, 0, 0, 4, 0, 5, 0, 7, 15, 4};
 
 const FormCase FORM_CASES[] = {
     {"offset", [](LineBuilder& b) { b.offset(0).offset(5).offset(191).offset(222); }, {0x20, 0x25, 0xDF, 0xFE}},
@@ -53,6 +55,9 @@ const FormCase FORM_CASES[] = {
      {0x81, 0x8C, 0x80, 0x80, 0x80, 0xA3}},
     {"nibble pairs: even value high, odd count padded", [](LineBuilder& b) { b.nibble_pairs(NIBBLES, 5); },
      {0x12, 0x34, 0x90}},
+    {"nibble pairs that would be a 0 or a mark lead with 15", [](LineBuilder& b) { b.nibble_pairs(MARK_NIBBLES, 10); },
+     {0xF0, 0xF4, 0xF5, 0xF7, 0xF4}},
+    {"a lone 0 is padded into a 15", [](LineBuilder& b) { b.nibble_pairs(MARK_NIBBLES, 1); }, {0xF0}},
     {"split byte", [](LineBuilder& b) { b.split_byte(0x00).split_byte(0xA7).split_byte(0xFF); },
      {0x80, 0x80, 0x8A, 0x87, 0x8F, 0x8F}},
     {"text stops at 0, upper case on request",
@@ -108,6 +113,15 @@ TEST(ValueForms, DecodeWhatEncodeWrote) {
     EXPECT_STREQ(padded, "AB");
     EXPECT_STREQ(rest, "REST");
     EXPECT_TRUE(r.at_end());
+}
+
+TEST(ValueForms, NibblePairsLedBy15AreReadAsTheZeroTheyStandFor) {
+    const Bytes line = {0xF0, 0xF4, 0xF5, 0xF7, 0xF4, 0xF1, 0xFF, 0x03};
+    LineReader r(line.data(), static_cast<int>(line.size()));
+    int out[16] = {};
+    ASSERT_TRUE(r.nibble_pairs(out, 16));
+    const int expected[16] = {0, 0, 0, 4, 0, 5, 0, 7, 0, 4, 15, 1, 15, 15, 0, 3};
+    EXPECT_TRUE(std::equal(out, out + 16, expected));
 }
 
 TEST(ValueForms, ShortLineLeavesTheRestUnchanged) {

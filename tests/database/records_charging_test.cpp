@@ -13,6 +13,8 @@ namespace {
 using test::Bytes;
 using test::RecordRig;
 
+Bytes text(const std::string& s) { return Bytes(s.begin(), s.end()); }
+
 void fill_charging(ChargingTables& t) {
     int v = 1;
     for (auto& month : t.holidays)
@@ -103,6 +105,68 @@ TEST(ChargingRecord, ReadsBackAtEveryLevel) {
         }
         EXPECT_EQ(back.db.charging, expected) << level;
     }
+}
+
+// Below level 3 the record has no place for the charges per unit or the later
+// discount ranges and rates: reading it stores what it carries and leaves
+// those as they were; nothing is cleared.
+TEST(ChargingRecord, OlderRecordLeavesWhatItDoesNotCarry) {
+    for (int level : {0, 1, 2}) {
+        RecordRig rig;
+        rig.config.nation_code = 8;
+        rig.config.ksu_version_level = level;
+        fill_charging(rig.db.charging);
+        RecordRig back;
+        back.config = rig.config;
+        ChargingTables& held = back.db.charging;
+        held.dom_charge = {7, 8, 9, 10};
+        for (auto& period : held.discount_times)
+            for (DiscountRange& r : period) {
+                set_slot_text(r.start, "01");
+                set_slot_text(r.end, "02");
+            }
+        held.discount_rates = {1, 2, 3};
+        const ChargingTables before = held;
+        back.decode(rig.record('>'));
+
+        ChargingTables expected = rig.db.charging;
+        expected.dom_charge = before.dom_charge;
+        for (size_t p = 0; p < DISCOUNT_PERIODS; ++p)
+            for (size_t r = 0; r < DISCOUNT_RANGES; ++r)
+                if (p > 0 || r > 1) expected.discount_times[p][r] = before.discount_times[p][r];
+        expected.discount_rates[1] = 2;
+        expected.discount_rates[2] = 3;
+        EXPECT_EQ(held, expected) << level;
+    }
+}
+
+// An older KSU's first line has a fifth unit-time pair no editor shows: one
+// that differs from the fourth class is kept and goes back as it came; one
+// equal to it (what this program sends when it knows none) keeps following it.
+TEST(ChargingRecord, OlderKsuFifthUnitTimeGoesBackAsItCame) {
+    const Bytes first_line = text("18002580" "03600520" "02300330" "01000140" "07770888");
+    RecordRig rig;
+    rig.config.nation_code = 8;
+    rig.config.ksu_version_level = 2;
+    rig.ctx.origin = RecordOrigin::ksu;
+    rig.decode(RecordRig::make_record('>', {first_line}));
+    EXPECT_EQ(rig.db.charging.dom_unit_time,
+              (std::array<std::array<int16_t, 2>, DOM_CLASSES>{{{1800, 2580}, {360, 520}, {230, 330}, {100, 140}}}));
+    EXPECT_EQ(rig.db.charging.older_fifth_unit_time, (std::array<int16_t, 2>{777, 888}));
+    EXPECT_EQ(rig.lines('>')[0], first_line);
+    rig.db.charging.dom_unit_time[3] = {120, 150};  // the fourth class edited
+    EXPECT_EQ(rig.lines('>')[0], text("18002580" "03600520" "02300330" "01200150" "07770888"));
+
+    RecordRig same;
+    same.config = rig.config;
+    same.decode(RecordRig::make_record('>', {text("18002580" "03600520" "02300330" "01000140" "01000140")}));
+    EXPECT_EQ(same.db.charging.older_fifth_unit_time, (std::array<int16_t, 2>{-1, -1}));
+    same.db.charging.dom_unit_time[3] = {120, 150};
+    EXPECT_EQ(same.lines('>')[0], text("18002580" "03600520" "02300330" "01200150" "01200150"));
+
+    // A line cut inside the fifth pair leaves what was kept.
+    rig.decode(RecordRig::make_record('>', {text("18002580" "03600520" "02300330" "01000140" "0555")}));
+    EXPECT_EQ(rig.db.charging.older_fifth_unit_time, (std::array<int16_t, 2>{777, 888}));
 }
 
 }  // namespace

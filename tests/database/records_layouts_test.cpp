@@ -200,19 +200,34 @@ TEST(AttendantRecord, NibblePairsWithoutAByteKeepTheirSecondValue) {
     rig.config.ksu_version_level = 2;
     AttendantDid& a = rig.db.attendant;
     a.digit_options = {3, 0, 0, 0, 4, 5, 6};
-    a.did_digits = {0, 5, 0, 7, 1, 2, 0, 1, 9, 0};
+    a.did_digits = {0, 5, 0, 7, 1, 2, 0, 1, 15, 0};
     const Bytes expected = Bytes{0xFF, 0xFF, 0xFF, 0xFF, 0xFF} + text(std::string(14, ' ') + "3") +
                            Bytes{0xF0, 0xF4} + text("56" + std::string(10, ' ')) +
-                           Bytes{0xF5, 0xF7, 0x12, 0x01, 0x90};
+                           Bytes{0xF5, 0xF7, 0x12, 0x01, 0xF0};
     EXPECT_EQ(rig.lines('&', WITH_TEXTS)[0], expected);
-
     rig.db.smdr.numeric_setting = 4321;
+    const Bytes stream = rig.record('&', WITH_TEXTS) + rig.record('$');
+
+    // Read back, from a customer file or from the KSU, the 15 is the 0 it
+    // stood for; a real 15 in front of a 0, 4, 5 or 7 makes the same byte and
+    // comes back as 0.
+    for (RecordOrigin origin : {RecordOrigin::file, RecordOrigin::ksu}) {
+        RecordRig back;
+        back.config.ksu_version_level = 2;
+        back.ctx.origin = origin;
+        back.decode(stream);
+        EXPECT_EQ(back.db.attendant.digit_options, (std::array<int16_t, 7>{3, 0, 0, 0, 4, 5, 6}));
+        EXPECT_EQ(back.db.attendant.did_digits, (std::array<int16_t, 10>{0, 5, 0, 7, 1, 2, 0, 1, 0, 0}));
+        EXPECT_EQ(back.db.smdr.numeric_setting, 4321) << "the stream goes on";
+    }
+    // A 15 before any other digit is a value of its own.
     RecordRig back;
-    back.config.ksu_version_level = 2;
-    back.decode(rig.record('&', WITH_TEXTS) + rig.record('$'));
-    EXPECT_EQ(back.db.attendant.digit_options, (std::array<int16_t, 7>{3, 15, 0, 15, 4, 5, 6}));
-    EXPECT_EQ(back.db.attendant.did_digits, (std::array<int16_t, 10>{15, 5, 15, 7, 1, 2, 0, 1, 9, 0}));
-    EXPECT_EQ(back.db.smdr.numeric_setting, 4321);
+    back.config.ksu_version_level = 1;
+    back.decode(RecordRig::make_record('&', {Bytes(5, 0xFF) + text(std::string(14, ' ') + "3") +
+                                             Bytes{0xF1, 0xF9} + text("56" + std::string(10, ' ')) +
+                                             Bytes{0xFF, 0x12, 0x34, 0x56, 0x78}}));
+    EXPECT_EQ(back.db.attendant.digit_options, (std::array<int16_t, 7>{3, 15, 1, 15, 9, 5, 6}));
+    EXPECT_EQ(back.db.attendant.did_digits, (std::array<int16_t, 10>{15, 15, 1, 2, 3, 4, 5, 6, 7, 8}));
 }
 
 TEST(SpeedDialRecord, BinsByHand) {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "database/init_database.h"
 #include "database/numbering_plan.h"
 #include "database/record_memory.h"
 #include "database/record_registry.h"
@@ -100,11 +101,18 @@ void fill_system(CustomerDatabase& db, Gen& g) {
     for (int16_t& p : a.attendants) p = static_cast<int16_t>(g(0, 191));
     for (auto& t : a.did_texts) put_text(t, g, DIGITS, 1, 2);
     put_text(a.extra_text, g, DIGITS, 4, 4);
-    // 1..15: a high nibble of 0 could make a mark byte of a nibble pair.
-    for (int16_t& d : a.digit_options) d = static_cast<int16_t>(g(1, 9));
+    for (int16_t& d : a.digit_options) d = static_cast<int16_t>(g(0, 9));
     put_text(a.date_text, g, DIGITS, 6, 6);
     put_text(a.time_text, g, DIGITS, 4, 4);
-    for (int16_t& d : a.did_digits) d = static_cast<int16_t>(g(1, 15));
+    for (int16_t& d : a.did_digits) d = static_cast<int16_t>(g(0, 15));
+    // Below level 3 pairs of digits share a byte; these pairs have none of
+    // their own: (0, 0), (0, 4), and a 15 in front of a 5, which makes the
+    // same byte as (0, 5).
+    a.digit_options[1] = a.digit_options[2] = 0;
+    a.digit_options[3] = 0;
+    a.digit_options[4] = 4;
+    a.did_digits[6] = 15;
+    a.did_digits[7] = 5;
 
     for (auto& slot : db.slot_assignment.slots) slot = {static_cast<uint8_t>(g(0, 9)), static_cast<uint8_t>(g(0, 9))};
     db.slot_assignment.slots[17][1] = NONE_BYTE;
@@ -275,6 +283,7 @@ void fill_tables(CustomerDatabase& db, Gen& g) {
             put_text(r.end, g, DIGITS, 2, 2);
         }
     c.discount_rates = {11, 22, 100};
+    c.older_fifth_unit_time = {static_cast<int16_t>(g(1, 9999)), static_cast<int16_t>(g(1, 9999))};
 
     NumberingTables& n = db.numbering;
     for (size_t p = 0; p < n.station_numbers.size(); ++p) set_slot_text(n.station_numbers[p], std::to_string(3000 + p));
@@ -358,6 +367,13 @@ const std::vector<NotCarried>& not_carried() {
              e.attendant.time_text = b.attendant.time_text;
              e.attendant.did_digits = b.attendant.did_digits;
          }},
+        {"below level 3, a DID digit 15 in front of a 0, 4, 5 or 7 (read as 0, the value that shares its byte)",
+         [](const SystemConfig& c) { return c.ksu_version_level >= 1 && c.ksu_version_level < 3; },
+         [](CustomerDatabase& e, const CustomerDatabase&, const SystemConfig&) {
+             auto& d = e.attendant.did_digits;
+             for (size_t k = 0; k + 1 < d.size(); k += 2)
+                 if (d[k] == 15 && (d[k + 1] == 0 || d[k + 1] == 4 || d[k + 1] == 5 || d[k + 1] == 7)) d[k] = 0;
+         }},
         {"AC15 attributes outside nation 17", [](const SystemConfig& c) { return c.nation_code != 17; },
          [](CustomerDatabase& e, const CustomerDatabase& b, const SystemConfig&) {
              e.co_lines.ac15_attributes = b.co_lines.ac15_attributes;
@@ -430,6 +446,10 @@ const std::vector<NotCarried>& not_carried() {
              c.discount_rates[1] = b.charging.discount_rates[1];
              c.discount_rates[2] = b.charging.discount_rates[2];
          }},
+        {"an older KSU's fifth unit-time pair at level 3", [](const SystemConfig& c) { return c.nation_code == 8 && c.ksu_version_level == 3; },
+         [](CustomerDatabase& e, const CustomerDatabase& b, const SystemConfig&) {
+             e.charging.older_fifth_unit_time = b.charging.older_fifth_unit_time;
+         }},
         {"LCR tables outside nation 17", [](const SystemConfig& c) { return c.nation_code != 17; },
          [](CustomerDatabase& e, const CustomerDatabase& b, const SystemConfig&) { e.lcr = b.lcr; }},
     };
@@ -450,11 +470,12 @@ std::vector<uint8_t> stream_of(const CustomerDatabase& source, const SystemConfi
     return sink.bytes;
 }
 
-CustomerDatabase read_back(const CustomerDatabase& source, const SystemConfig& config, int& result) {
+// The stream of source read into `back` (by default the start state).
+CustomerDatabase read_back(const CustomerDatabase& source, const SystemConfig& config, int& result,
+                           CustomerDatabase back = CustomerDatabase{}) {
     std::vector<uint8_t> bytes = stream_of(source, config);
     bytes.push_back(STREAM_END);
 
-    CustomerDatabase back;
     SystemConfig back_cfg = config;
     RecordContext in(back, back_cfg);
     MemoryBlockSource from(bytes);
@@ -514,6 +535,77 @@ TEST(RoundTrip, EveryTableUnderEveryNationAndLevel) {
     }
     // Each named field really is lost somewhere (the list holds no stale entries).
     for (size_t k = 0; k < needed.size(); ++k) EXPECT_TRUE(needed[k]) << not_carried()[k].field;
+}
+
+// A new customer's database, as init_database leaves the start state, written
+// and read back over a database that holds other values everywhere: every
+// record puts back what was initialised, under every nation and level. Besides
+// the fields no record carries (above), only these differ, each named:
+const std::vector<NotCarried>& not_carried_when_initialised() {
+    static const std::vector<NotCarried> list = {
+        {"access area and sub-attendant of tenant groups 2-10, which no station belongs to", always,
+         [](CustomerDatabase& e, const CustomerDatabase& b, const SystemConfig&) {
+             for (size_t g = 1; g < TENANT_GROUPS; ++g) e.stations.tenant_groups[g] = b.stations.tenant_groups[g];
+         }},
+        {"tenant group 1's access area: the number of the access area flag that is on", always,
+         [](CustomerDatabase& e, const CustomerDatabase&, const SystemConfig&) {
+             e.stations.tenant_groups[0].access_area = 1;
+         }},
+    };
+    return list;
+}
+
+TEST(RoundTrip, InitialisedDatabaseUnderEveryNationAndLevel) {
+    std::vector<bool> needed(not_carried_when_initialised().size(), false);
+    for (int nation = 0; nation < 20; ++nation) {
+        for (int level = 0; level <= 3; ++level) {
+            SystemConfig config;
+            config.nation_code = nation;
+            config.ksu_version_level = level;
+            config.co_line_count = CO_LINES;
+            config.station_count = STATION_PORTS;
+            const std::string where = "nation " + std::to_string(nation) + " level " + std::to_string(level);
+            CustomerDatabase initialised;
+            init_database(initialised, config);
+            int result = 0;
+            const CustomerDatabase back =
+                read_back(initialised, config, result, filled_database(static_cast<unsigned>(100 + nation * 4 + level)));
+            EXPECT_EQ(result, READ_STREAM_END) << where;
+
+            CustomerDatabase expected = initialised;
+            for (const NotCarried& n : not_carried())
+                if (n.when(config)) n.adjust(expected, back, config);
+            for (size_t k = 0; k < not_carried_when_initialised().size(); ++k) {
+                const CustomerDatabase before = expected;
+                not_carried_when_initialised()[k].adjust(expected, back, config);
+                if (!(before == expected)) needed[k] = true;
+            }
+            EXPECT_TABLE(timer_options);
+            EXPECT_TABLE(hunt_groups);
+            EXPECT_TABLE(exec_secretary);
+            EXPECT_TABLE(auth_codes);
+            EXPECT_TABLE(ext_contacts);
+            EXPECT_TABLE(acnr);
+            EXPECT_TABLE(world_time);
+            EXPECT_TABLE(smdr);
+            EXPECT_TABLE(attendant);
+            EXPECT_TABLE(slot_assignment);
+            EXPECT_TABLE(modem_assignment);
+            EXPECT_TABLE(co_lines);
+            EXPECT_TABLE(stations);
+            EXPECT_TABLE(buttons);
+            EXPECT_TABLE(speed_dial);
+            EXPECT_TABLE(toll);
+            EXPECT_TABLE(dialing);
+            EXPECT_TABLE(station_speed);
+            EXPECT_TABLE(charging);
+            EXPECT_TABLE(numbering);
+            EXPECT_TABLE(lcr);
+            EXPECT_TABLE(monitor);
+            EXPECT_TRUE(back == expected) << where;
+        }
+    }
+    for (size_t k = 0; k < needed.size(); ++k) EXPECT_TRUE(needed[k]) << not_carried_when_initialised()[k].field;
 }
 
 // Once read, a database makes the same stream at every further trip (what is

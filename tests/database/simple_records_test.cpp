@@ -430,6 +430,45 @@ TEST(SimpleRecords, RoundTripUnderEveryNationAndLevel) {
         }
 }
 
+// The same stream with every record of class "#" reads into the same tables.
+TEST(SimpleRecords, EveryRecordOfClassHashReadsAsClassBang) {
+    for (int nation : {8, 17}) {
+        SystemConfig cfg;
+        cfg.nation_code = nation;
+        cfg.ksu_version_level = 3;
+        CustomerDatabase original;
+        fill_plain_tables(original, 7);
+        RecordContext wctx(original, cfg);
+        MemoryBlockSink sink;
+        RecordWriter w;
+        w.begin_records(sink);
+        write_all_records(w, wctx);
+        w.end_stream();
+        Bytes hashed = sink.bytes;
+        int records = 0;
+        bool between = true;
+        for (size_t i = 0; i + 1 < hashed.size() && hashed[i] != STREAM_END; ++i) {
+            if (between && hashed[i] == RECORD_START) {
+                ASSERT_EQ(hashed[i + 1], CLASS_DATA);
+                hashed[i + 1] = CLASS_DATA_ALT;
+                ++records;
+                between = false;
+                i += 2;
+            } else if (!between && hashed[i] == RECORD_END) {
+                between = true;
+            }
+        }
+        EXPECT_EQ(records, nation == 17 ? 45 : 33);  // every type of the file order
+        CustomerDatabase plain, alt;
+        RecordContext pctx(plain, cfg), actx(alt, cfg);
+        MemoryBlockSource p(sink.bytes), a(hashed);
+        ASSERT_EQ(read_records(p, pctx), READ_STREAM_END);
+        ASSERT_EQ(read_records(a, actx), READ_STREAM_END);
+        EXPECT_TRUE(alt == plain) << nation;
+        EXPECT_FALSE(alt == CustomerDatabase{}) << nation;
+    }
+}
+
 // The fields the records do not carry, each by name.
 TEST(SimpleRecords, FieldsNotCarried) {
     SystemConfig cfg;
@@ -474,6 +513,31 @@ TEST(SimpleRecords, ReadingAListTableReplacesItEvenWhenEmpty) {
     EXPECT_EQ(slot_text(db.toll.exception_codes[1][0]), "12");
     EXPECT_EQ(slot_text(db.dialing.vm_dial_strings[1][0]), "#1");
     EXPECT_TRUE(slot_empty(db.dialing.vm_dial_strings[1][3]));
+}
+
+// The CO line name and digit insert records exist from level 2: below it a
+// stream that holds them anyway changes neither table.
+TEST(SimpleRecords, CoLineNamesAndDigitInsertAreIgnoredBelowLevelTwo) {
+    const Bytes stream = cat(cat(framed(0x60, {str("SALES"), str("NIGHT")}), framed('a', {cat(str("9E12EE"), {0x85})})),
+                             {STREAM_END});
+    for (int level = 0; level <= 3; ++level) {
+        SystemConfig cfg;
+        cfg.ksu_version_level = level;
+        CustomerDatabase db;
+        set_slot_text(db.dialing.co_line_names[0], "OLD");
+        const CustomerDatabase before = db;
+        RecordContext ctx(db, cfg);
+        decode_record_bytes(stream.data(), static_cast<int>(stream.size()), ctx);
+        if (level < 2) {
+            EXPECT_TRUE(db == before) << level;
+            continue;
+        }
+        EXPECT_EQ(slot_text(db.dialing.co_line_names[0]), "SALES") << level;
+        EXPECT_EQ(slot_text(db.dialing.co_line_names[1]), "NIGHT") << level;
+        EXPECT_EQ(slot_text(db.dialing.digit_insert[0].dialed), "9") << level;
+        EXPECT_EQ(slot_text(db.dialing.digit_insert[0].inserted), "12") << level;
+        EXPECT_EQ(db.dialing.digit_insert[0].co_group, 5) << level;
+    }
 }
 
 TEST(SimpleRecords, ShortLinesKeepTheRestOrTakeTheKsuDefaults) {

@@ -8,22 +8,14 @@
 namespace velda {
 namespace {
 
-// A pair whose first value is 0 and whose second is 0, 4, 5 or 7 has no byte
-// of its own (it would be a 0 or a mark and cut the stream); its first value
-// goes as 15 so that the second one still arrives.
+// Level 3 sends each digit value as a digit byte, lower levels two to a byte.
 template <class T>
 void put_digits(LineBuilder& b, const T* values, int count, bool nibbles) {
-    if (!nibbles) {
-        for (int k = 0; k < count; ++k) b.digit_or_none(values[k]);
+    if (nibbles) {
+        b.nibble_pairs(values, count);
         return;
     }
-    for (int i = 0; i < count; i += 2) {
-        const int hi = static_cast<int>(values[i]) & 0x0F;
-        const int lo = i + 1 < count ? static_cast<int>(values[i + 1]) & 0x0F : 0;
-        auto pair = static_cast<uint8_t>(hi << 4 | lo);
-        if (is_stream_mark(pair)) pair |= 0xF0;
-        b.byte(pair);
-    }
+    for (int k = 0; k < count; ++k) b.digit_or_none(values[k]);
 }
 
 template <class T>

@@ -41,8 +41,12 @@ void write_charging(RecordWriter& w, const RecordContext& ctx, int) {
     w.begin_record('>');
 
     for (const auto& pair : t.dom_unit_time) b.decimal(pair[0], 4).decimal(pair[1], 4);
-    // Older KSUs take a fifth class the tables do not keep: it repeats the fourth.
-    if (!level3) b.decimal(t.dom_unit_time[DOM_CLASSES - 1][0], 4).decimal(t.dom_unit_time[DOM_CLASSES - 1][1], 4);
+    if (!level3) {
+        // Older KSUs take a fifth pair: the one they sent, else the fourth class again.
+        const auto& fifth = t.older_fifth_unit_time;
+        const auto& pair = fifth[0] >= 0 && fifth[1] >= 0 ? fifth : t.dom_unit_time[DOM_CLASSES - 1];
+        b.decimal(pair[0], 4).decimal(pair[1], 4);
+    }
     put_guarded_line(w, b);
 
     b.clear();
@@ -89,7 +93,13 @@ void decode_charging(RecordContext& ctx, LineReader& r, int line_index) {
     case 0:
         for (auto& pair : t.dom_unit_time)
             if (!r.decimal(pair[0], 4) || !r.decimal(pair[1], 4)) return;
-        return;  // the older fifth class is not kept
+        if (!level3) {
+            // One equal to the fourth class is what an unknown fifth is sent as.
+            std::array<int16_t, 2> fifth = filled<int16_t, 2>(NONE_VALUE);
+            if (!r.decimal(fifth[0], 4) || !r.decimal(fifth[1], 4)) return;
+            t.older_fifth_unit_time = fifth == t.dom_unit_time[DOM_CLASSES - 1] ? filled<int16_t, 2>(NONE_VALUE) : fifth;
+        }
+        return;
     case 1:
         for (auto& pair : t.isd_fee)
             if (!r.decimal(pair[0], 4) || !r.decimal(pair[1], 4)) return;

@@ -9,10 +9,6 @@
 
 namespace velda {
 
-constexpr bool is_stream_mark(uint8_t b) {
-    return b == 0 || b == STREAM_END || b == RECORD_END || b == LINE_START;
-}
-
 inline void guard_payload(uint8_t* dst, const uint8_t* src, int n) {
     for (int i = 0; i < n; ++i) dst[i] = is_stream_mark(src[i]) ? UNASSIGNED : src[i];
 }

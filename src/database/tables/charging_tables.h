@@ -45,6 +45,11 @@ struct ChargingTables {
     std::array<ChargeCode, ISD_CODE_COUNT> isd_codes{};
     std::array<std::array<DiscountRange, DISCOUNT_RANGES>, DISCOUNT_PERIODS> discount_times{};
     std::array<int16_t, DISCOUNT_PERIODS> discount_rates{};  // percent
+    // The fifth unit-time pair a KSU below level 3 sends, which no editor
+    // shows: kept as it came, so a download and an upload leave it alone.
+    // -1 while none other than the fourth class has arrived; the fourth class
+    // goes in its place.
+    std::array<int16_t, 2> older_fifth_unit_time = filled<int16_t, 2>(NONE_VALUE);
     bool operator==(const ChargingTables&) const = default;
 };
 
