@@ -18,26 +18,33 @@ tmux new-session -d -s "$SESSION" -x 80 -y 25 -c "$dir" \
 
 # The screen at one moment, and checks on it collected and run together.
 snap() { tmux capture-pane -N -e -p -t "$SESSION" > "$WORK/snap"; }
-snap_text() { python3 "$CELLS" text "$1" "$2" "$3" < "$WORK/snap"; } # row from to
 CHECKS=""
 want_text() { CHECKS+=$(printf 'text\t%s\t%s\t%s\t%s\t%s' "$3" "$4" "$5" "$2" "$1")$'\n'; } # what text row from to
 want_attr() { CHECKS+=$(printf 'attr\t%s\t%s\t%s\t%s\t%s' "$2" "$3" "$4" "$5" "$1")$'\n'; } # what row from to attr
+# Runs the collected checks on snapshots until they hold, for up to 10 s (a
+# busy machine may be slow to draw), then reports what still fails.
 run_checks() {
-  local out
-  out=$(printf '%s' "$CHECKS" | python3 "$CELLS" check "$WORK/snap") || {
-    echo "$out"; failures=$((failures + $(grep -c '^FAIL' <<< "$out"))); }
+  local i=0 out
+  while :; do
+    snap
+    out=$(printf '%s' "$CHECKS" | python3 "$CELLS" check "$WORK/snap") && break
+    i=$((i + 1))
+    if [ $i -ge 100 ]; then echo "$out"; failures=$((failures + $(grep -c '^FAIL' <<< "$out"))); break; fi
+    sleep 0.1
+  done
   CHECKS=""
 }
-# Waits up to 10 s for a cell range to take a colour, then takes a snapshot.
-await_attr() { # what row from to attr
+# A snapshot of a screen that has stopped changing (up to 10 s).
+stable_snap() {
   local i=0
-  while [ $i -lt 100 ]; do
-    snap
-    python3 "$CELLS" attr "$2" "$3" "$4" "$5" < "$WORK/snap" >/dev/null && return 0
-    sleep 0.1; i=$((i + 1))
+  snap; cp "$WORK/snap" "$WORK/prev"
+  while [ $i -lt 50 ]; do
+    sleep 0.2; snap
+    cmp -s "$WORK/prev" "$WORK/snap" && return 0
+    cp "$WORK/snap" "$WORK/prev"; i=$((i + 1))
   done
-  want_attr "$@"; run_checks
 }
+await_attr() { want_attr "$@"; run_checks; } # what row from to attr
 repeat() { local s="" i; for ((i = 0; i < $2; i++)); do s+=$1; done; printf '%s' "$s"; }
 
 BAR="  FILE  ALL  SYSTEM  CO  STATION  TABLES  FLEX NO  LCR  LOAD  CONFIG  REPORT    "
@@ -65,16 +72,16 @@ check_menu() { # m current
   local m=$1 cur=$2 tc=${TITLE_COL[$1]} title=${TITLES[$1]}
   local te=$((tc + ${#title} - 1)) name
   name=$(echo "$title" | xargs)
-  await_attr "$name highlighted" 1 "$tc" "$te" 17
+  want_attr "$name highlighted" 1 "$tc" "$te" 17
   want_text "bar under $name" "$BAR" 1 1 80
   want_attr "bar left of $name" 1 1 $((tc - 1)) 70
   [ "$te" -lt 80 ] && want_attr "bar right of $name" 1 $((te + 1)) 80 70
   if [ -z "${BOX[$m]}" ]; then
+    # No pull-down: the editor screen shows under the bar.
+    want_text "no pull-down under $name" "$(repeat ' ' 80)" 2 1 80
+    want_attr "no pull-down under $name" 2 1 80 30
+    want_text "frame under $name" "╔" 3 2 2
     run_checks
-    local r
-    for r in 2 3 4; do
-      snap_text "$r" 1 80 | grep -qF "┌" && fail "$name shows a pull-down (row $r)"
-    done
     return 0
   fi
   local l t rt b items i
@@ -117,9 +124,9 @@ keys Left; check_menu 10 0
 
 # On REPORT and ALL, Up and Down change nothing.
 for m in 10 1; do
-  snap; cp "$WORK/snap" "$WORK/before"
+  stable_snap; cp "$WORK/snap" "$WORK/before"
   keys Up Down Down
-  snap
+  stable_snap
   cmp -s "$WORK/before" "$WORK/snap" || fail "Up/Down changed the screen on ${TITLES[$m]}"
   [ "$m" -eq 10 ] && { keys Right Right; check_menu 1 0; }
 done
@@ -146,7 +153,6 @@ keys Left Left; check_menu 0 0
 keys Enter
 wait_for "Not allowed to Update Database by not_Manager"
 ticks=$(cpu_ticks_over "$pid" 3)
-snap
 echo "idle CPU ticks over 3 s showing a message: $ticks"
 want_text "refusal" "  ERROR:  Not allowed to Update Database by not_Manager " 25 3 58
 want_attr "refusal label blinks" 25 3 11 F5
