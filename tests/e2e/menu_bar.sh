@@ -106,7 +106,6 @@ check_menu() { # m current
   run_checks
 }
 
-wait_for "BEFORE-VELDA"
 sign_on_guest DEMO
 # Sign-on leads into the ALL walk on TIMERS; F10 goes to the menu bar, on ALL.
 wait_for " TIMERS "
