@@ -35,8 +35,8 @@ bool Keyboard::wait_for_key(int real_timeout_ms) {
             periodic_();
             next_task = now + periodic_interval_;
         }
-        // A live source that came back empty was interrupted (a resize): wait on.
         if (deadline >= 0 && now >= deadline) return !queue_.empty();
+        // Else wait on: a live source that came back early was interrupted (a resize).
     }
 }
 
