@@ -1,8 +1,9 @@
 #include "platform/settings.h"
 
+#include <toml++/toml.h>
+
 #include <cstdlib>
 #include <filesystem>
-#include <toml++/toml.h>
 
 namespace velda {
 
@@ -24,8 +25,10 @@ void read_string(Settings& s, const std::string& path, const toml::table& t, con
                  const char* key, std::string& out) {
     const auto node = t[section][key];
     if (!node) return;
-    if (auto v = node.value<std::string>()) out = *v;
-    else wrong_kind(s, path, section, key);
+    if (auto v = node.value<std::string>())
+        out = *v;
+    else
+        wrong_kind(s, path, section, key);
 }
 
 }  // namespace
@@ -41,9 +44,10 @@ Settings load_settings_from(const std::string& path) {
         // The parser's description may quote the text it choked on, which
         // can be part of a password: only the line is named.
         const auto line = e.source().begin.line;
-        s.error = " Settings " + short_name(path) +
-                  (line == 0 ? std::string(" cannot be read") : ": line " + std::to_string(line) + " is bad") +
-                  ", defaults used ";
+        s.error =
+            " Settings " + short_name(path) +
+            (line == 0 ? std::string(" cannot be read") : ": line " + std::to_string(line) + " is bad") +
+            ", defaults used ";
         return s;
     }
     s.source = path;
@@ -57,12 +61,16 @@ Settings load_settings_from(const std::string& path) {
     read_string(s, path, t, "printer", "destination", s.printer_destination);
     read_string(s, path, t, "shell", "command", s.shell_command);
     if (const auto node = t["timing"]["scale"]) {
-        if (auto v = node.value<double>(); v && *v > 0) s.time_scale = *v;
-        else wrong_kind(s, path, "timing", "scale");
+        if (auto v = node.value<double>(); v && *v > 0)
+            s.time_scale = *v;
+        else
+            wrong_kind(s, path, "timing", "scale");
     }
     if (const auto node = t["speaker"]["sound"]) {
-        if (auto v = node.value<bool>()) s.sound = *v;
-        else wrong_kind(s, path, "speaker", "sound");
+        if (auto v = node.value<bool>())
+            s.sound = *v;
+        else
+            wrong_kind(s, path, "speaker", "sound");
     }
     return s;
 }
@@ -74,8 +82,10 @@ void apply_environment(Settings& s) {
     if (const char* v = std::getenv("VELDA_TIME_SCALE"); v && *v) {
         char* end = nullptr;
         const double scale = std::strtod(v, &end);
-        if (end && *end == '\0' && scale > 0) s.time_scale = scale;
-        else if (s.error.empty()) s.error = " VELDA_TIME_SCALE is not a number above 0, ignored ";
+        if (end && *end == '\0' && scale > 0)
+            s.time_scale = scale;
+        else if (s.error.empty())
+            s.error = " VELDA_TIME_SCALE is not a number above 0, ignored ";
     }
 }
 

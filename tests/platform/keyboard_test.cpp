@@ -1,9 +1,9 @@
+#include "platform/keyboard.h"
+
 #include <gtest/gtest.h>
 
 #include <deque>
 #include <string>
-
-#include "platform/keyboard.h"
 
 namespace velda {
 namespace {

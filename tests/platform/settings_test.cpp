@@ -1,3 +1,5 @@
+#include "platform/settings.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -5,7 +7,6 @@
 #include <optional>
 #include <string>
 
-#include "platform/settings.h"
 #include "support/test_support.h"
 
 namespace velda {
@@ -16,12 +17,16 @@ class EnvVar {
 public:
     EnvVar(const char* name, const char* value) : name_(name) {
         if (const char* old = std::getenv(name)) old_ = old;
-        if (value) setenv(name, value, 1);
-        else unsetenv(name);
+        if (value)
+            setenv(name, value, 1);
+        else
+            unsetenv(name);
     }
     ~EnvVar() {
-        if (old_) setenv(name_, old_->c_str(), 1);
-        else unsetenv(name_);
+        if (old_)
+            setenv(name_, old_->c_str(), 1);
+        else
+            unsetenv(name_);
     }
 
 private:
@@ -144,7 +149,10 @@ TEST(Settings, AMissingNamedFileIsReported) {
 // A broken file keeps every default and says where it broke, without quoting
 // the text, which may be a password ("~" stands for its characters).
 TEST(Settings, ABadFileIsReportedWithoutItsSecrets) {
-    struct Case { const char* text; const char* says; };
+    struct Case {
+        const char* text;
+        const char* says;
+    };
     const Case cases[] = {
         {"[ksu]\npassword_a = \"ab\"~\n", "line 2"},
         {"[ksu]\npassword_a = ~ab\n", "line 2"},
