@@ -30,6 +30,20 @@ for sig in TERM HUP; do
   tmux kill-session -t "$SESSION"
 done
 
+# A broken settings file is reported on the bottom line by its line, never by
+# the text there, which may be a password; the program goes on.
+bad="$WORK/bad"; mkdir -p "$bad"
+make_help_file "$bad"
+printf '[serial]\ncom1 = "/dev/null"\n[ksu]\npassword_a = "KSU"Q~9\n' > "$bad/velda.toml"
+tmux new-session -d -s "$SESSION" -x 80 -y 25 -c "$bad" \
+  "env TERM=xterm-256color $BIN/velda; echo VELDA-EXIT=\$?; sleep 600"
+wait_for "velda.toml: line 4 is bad, defaults used"
+row 25 | grep -qF "Q" && fail "the settings file's text was shown"
+wait_for "Customer Name :"
+keys M-x
+wait_for "VELDA-EXIT=0"
+tmux kill-session -t "$SESSION"
+
 # Slow time: the carrier watch's periodic wake-up must not be what redraws.
 tmux new-session -d -s "$SESSION" -x 60 -y 20 -c "$dir" \
   "env TERM=xterm-256color VELDA_TIME_SCALE=50 $BIN/velda; echo VELDA-EXIT=\$?; sleep 600"
