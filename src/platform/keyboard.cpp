@@ -36,7 +36,7 @@ bool Keyboard::wait_for_key(int real_timeout_ms) {
             next_task = now + periodic_interval_;
         }
         if (deadline >= 0 && now >= deadline) return !queue_.empty();
-        if (timeout < 0 && next_task < 0 && queue_.empty()) return false;  // nothing will ever come
+        // Else wait on: a live source that came back early was interrupted (a resize).
     }
 }
 

@@ -1,15 +1,36 @@
 #include "platform/settings.h"
 
+#include <toml++/toml.h>
+
 #include <cstdlib>
 #include <filesystem>
-#include <toml++/toml.h>
 
 namespace velda {
 
 namespace {
-void read_string(const toml::table& t, const char* section, const char* key, std::string& out) {
-    if (auto v = t[section][key].value<std::string>()) out = *v;
+
+// The file's name as a message can show it: messages have one line.
+std::string short_name(const std::string& path) {
+    constexpr size_t LONGEST = 20;
+    return path.size() <= LONGEST ? path : "..." + path.substr(path.size() - (LONGEST - 3));
 }
+
+// A key of the wrong kind is reported by its name only: its value may be a secret.
+void wrong_kind(Settings& s, const std::string& path, const char* section, const char* key) {
+    if (s.error.empty())
+        s.error = " Settings " + short_name(path) + ": [" + section + "] " + key + " ignored ";
+}
+
+void read_string(Settings& s, const std::string& path, const toml::table& t, const char* section,
+                 const char* key, std::string& out) {
+    const auto node = t[section][key];
+    if (!node) return;
+    if (auto v = node.value<std::string>())
+        out = *v;
+    else
+        wrong_kind(s, path, section, key);
+}
+
 }  // namespace
 
 Settings load_settings_from(const std::string& path) {
@@ -20,21 +41,37 @@ Settings load_settings_from(const std::string& path) {
     try {
         t = toml::parse_file(path);
     } catch (const toml::parse_error& e) {
-        s.error = std::string("settings file ") + path + ": " + std::string(e.description());
+        // The parser's description may quote the text it choked on, which
+        // can be part of a password: only the line is named.
+        const auto line = e.source().begin.line;
+        s.error =
+            " Settings " + short_name(path) +
+            (line == 0 ? std::string(" cannot be read") : ": line " + std::to_string(line) + " is bad") +
+            ", defaults used ";
         return s;
     }
     s.source = path;
-    read_string(t, "serial", "com1", s.com[0]);
-    read_string(t, "serial", "com2", s.com[1]);
-    read_string(t, "serial", "com3", s.com[2]);
-    read_string(t, "ksu", "password_a", s.ksu_password_a);
-    read_string(t, "ksu", "password_b", s.ksu_password_b);
-    read_string(t, "ksu", "monitor_password", s.ksu_monitor_password);
-    read_string(t, "manager", "default_password", s.default_manager_password);
-    read_string(t, "printer", "destination", s.printer_destination);
-    read_string(t, "shell", "command", s.shell_command);
-    if (auto v = t["timing"]["scale"].value<double>(); v && *v > 0) s.time_scale = *v;
-    if (auto v = t["speaker"]["sound"].value<bool>()) s.sound = *v;
+    read_string(s, path, t, "serial", "com1", s.com[0]);
+    read_string(s, path, t, "serial", "com2", s.com[1]);
+    read_string(s, path, t, "serial", "com3", s.com[2]);
+    read_string(s, path, t, "ksu", "password_a", s.ksu_password_a);
+    read_string(s, path, t, "ksu", "password_b", s.ksu_password_b);
+    read_string(s, path, t, "ksu", "monitor_password", s.ksu_monitor_password);
+    read_string(s, path, t, "manager", "default_password", s.default_manager_password);
+    read_string(s, path, t, "printer", "destination", s.printer_destination);
+    read_string(s, path, t, "shell", "command", s.shell_command);
+    if (const auto node = t["timing"]["scale"]) {
+        if (auto v = node.value<double>(); v && *v > 0)
+            s.time_scale = *v;
+        else
+            wrong_kind(s, path, "timing", "scale");
+    }
+    if (const auto node = t["speaker"]["sound"]) {
+        if (auto v = node.value<bool>())
+            s.sound = *v;
+        else
+            wrong_kind(s, path, "speaker", "sound");
+    }
     return s;
 }
 
@@ -45,13 +82,21 @@ void apply_environment(Settings& s) {
     if (const char* v = std::getenv("VELDA_TIME_SCALE"); v && *v) {
         char* end = nullptr;
         const double scale = std::strtod(v, &end);
-        if (end && *end == '\0' && scale > 0) s.time_scale = scale;
+        if (end && *end == '\0' && scale > 0)
+            s.time_scale = scale;
+        else if (s.error.empty())
+            s.error = " VELDA_TIME_SCALE is not a number above 0, ignored ";
     }
 }
 
 Settings load_settings() {
     const char* path = std::getenv("VELDA_SETTINGS");
-    Settings s = load_settings_from(path && *path ? path : "velda.toml");
+    const bool named = path && *path;
+    Settings s = load_settings_from(named ? path : "velda.toml");
+    // A settings file asked for by name and not there is a mistake worth telling.
+    std::error_code ec;
+    if (named && s.error.empty() && !std::filesystem::exists(path, ec))
+        s.error = std::string(" Settings ") + short_name(path) + " not found, defaults used ";
     apply_environment(s);
     return s;
 }

@@ -1,5 +1,6 @@
 #include "platform/terminal.h"
 
+#include <cerrno>
 #include <clocale>
 #include <csignal>
 #include <cstdlib>
@@ -185,14 +186,18 @@ bool TerminalKeyboard::fill(int timeout_ms) {
     screen_.render(console_);
     pollfd p{STDIN_FILENO, POLLIN, 0};
     const int r = poll(&p, 1, timeout_ms);
-    if (r <= 0) return false;
-    if (p.revents & (POLLHUP | POLLERR | POLLNVAL)) {
-        // The terminal is gone: nobody can answer any question any more.
+    if (r == 0) return false;
+    // EINTR is a resize (SIGWINCH), which getch below reports. Anything else:
+    // the terminal is gone, and nobody can answer any question any more.
+    if ((r < 0 && errno != EINTR) || (r > 0 && (p.revents & (POLLHUP | POLLERR | POLLNVAL)))) {
         screen_.shutdown();
         std::_Exit(1);
     }
     const size_t before = queue_.size();
     for (int key = getch(); key != ERR; key = getch()) translate(key);
+    // Keys typed while the screen cannot be shown would answer questions
+    // nobody has seen.
+    if (screen_.active() && !screen_.big_enough()) queue_.resize(before);
     return queue_.size() > before;
 }
 

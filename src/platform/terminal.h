@@ -22,10 +22,11 @@ public:
     void beep();
     // Called when the terminal was resized.
     void resized(const Console& console);
+    // False while the terminal is smaller than 80x25.
+    bool big_enough() const;
 
 private:
     void show_too_small();
-    bool big_enough() const;
 
     bool active_ = false;
     bool shown_small_ = false;

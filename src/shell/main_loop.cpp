@@ -70,25 +70,25 @@ void handle_enter(App& app, LoopState& loop) {
 
 }  // namespace
 
-void menu_bar_key(App& app, int key) {
-    ShellState& s = app.shell;
-    if (key == 0) {
-        const int scan_code = app.ui.keys.read_byte();
-        if (move_menu_highlight(s, static_cast<uint8_t>(scan_code))) return;
-        switch (scan_code) {
-        case 0x3B:  // F1
-            app.ui.show_help(0);
-            full_screen_window(app.ui);
-            return;
-        case 0x43:  // F9
-            if (app.offer_hang_up) app.offer_hang_up(app);
-            return;
-        case 0x2D:  // Alt-X
-            run_menu_action(app, MENU_FILE, 3);
-            return;
-        default: return;
-        }
+void menu_key(App& app, int scan_code) {
+    if (move_menu_highlight(app.shell, static_cast<uint8_t>(scan_code))) return;
+    switch (scan_code) {
+    case 0x3B:  // F1
+        app.ui.show_help(0);
+        full_screen_window(app.ui);
+        return;
+    case 0x43:  // F9
+        if (app.offer_hang_up) app.offer_hang_up(app);
+        return;
+    case 0x2D:  // Alt-X
+        run_menu_action(app, MENU_FILE, 3);
+        return;
+    default: return;
     }
+}
+
+void menu_bar_key(App& app, int key) {
+    if (key == 0) menu_key(app, app.ui.keys.read_byte());
 }
 
 void run_main_loop(App& app) {

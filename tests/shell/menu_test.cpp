@@ -140,6 +140,87 @@ TEST(MainLoop, UnavailableEditorScreenLeavesNoPullDownBehind) {
     EXPECT_EQ(g_at_quit.row_text(4, 50, 54), std::string(5, ' '));
 }
 
+// The pauses the loop took, in order.
+struct PauseRig : LoopRig {
+    std::vector<uint64_t> pauses;
+    PauseRig() {
+        app.actions[MENU_ALL][0] = editor_a;
+        clock.on_sleep = [this](uint64_t ms) { pauses.push_back(ms); };
+    }
+    bool paused(uint64_t ms) const {
+        for (uint64_t p : pauses)
+            if (p == ms) return true;
+        return false;
+    }
+};
+
+// Right presses from ALL to reach a menu.
+void go_to(ScriptedKeyboard& keys, int menu, int item) {
+    for (int m = MENU_ALL; m != menu; m = (m + 1) % MENU_COUNT) keys.ext(0x4D);
+    for (int i = 0; i < item; ++i) keys.ext(0x50);
+}
+
+TEST(MainLoop, CommandsReturnIntoTheLastEditorAfterAShortPause) {
+    struct Case { int menu, item; };
+    for (const Case c : {Case{MENU_FILE, 1}, Case{MENU_LOAD, 1}, Case{MENU_CONFIG, 1}, Case{MENU_REPORT, 0}}) {
+        PauseRig r;
+        g_ran.clear();
+        r.app.actions[c.menu][c.item] = command;
+        go_to(r.keys, c.menu, c.item);
+        r.keys.enter().ext(0x2D);
+        run_main_loop(r.app);
+        // The ESC pushed back re-entered the walk where it was, 200 ms later.
+        EXPECT_EQ(g_ran, (std::vector<std::string>{"cmd", "A1"})) << c.menu;
+        EXPECT_TRUE(r.paused(200)) << c.menu;
+        EXPECT_EQ(r.app.shell.last_editor_menu, MENU_ALL) << c.menu;
+    }
+}
+
+TEST(MainLoop, EditorScreensAndEscFromAnEditorMenuDoNotPause) {
+    PauseRig r;
+    g_ran.clear();
+    go_to(r.keys, MENU_SYSTEM, 1);
+    r.keys.enter();  // the editor runs fresh, and nothing is pushed back
+    r.keys.esc();    // ESC on SYSTEM re-enters it at once
+    r.keys.ext(0x2D);
+    run_main_loop(r.app);
+    EXPECT_EQ(g_ran, (std::vector<std::string>{"A0", "A1"}));
+    EXPECT_FALSE(r.paused(200));
+    // From FILE, ESC waits first.
+    PauseRig f;
+    g_ran.clear();
+    f.keys.ext(0x4B).esc().ext(0x2D);
+    run_main_loop(f.app);
+    EXPECT_EQ(g_ran, (std::vector<std::string>{"A1"}));
+    EXPECT_TRUE(f.paused(200));
+}
+
+TEST(MainLoop, ManagerOnlyItemIsRefusedForItsTimeThenTheEditorComesBack) {
+    for (int menu : {MENU_FILE, MENU_LOAD, MENU_CONFIG}) {
+        PauseRig r;
+        g_ran.clear();
+        r.app.config.is_manager = 0;
+        r.app.actions[menu][0] = command;
+        draw_help_line(r.ui);
+        save_bottom_line(r.ui, r.app.shell.saved_bottom_line);
+        go_to(r.keys, menu, 0);
+        std::string shown;
+        r.clock.on_sleep = [&](uint64_t ms) {
+            r.pauses.push_back(ms);
+            if (ms == 3500) shown = r.row(25);
+        };
+        r.keys.enter();
+        // Alt-X as soon as the editor was re-entered: the screen is as the loop left it.
+        r.app.actions[MENU_FILE][3] = quit_and_keep_screen;
+        r.keys.ext(0x2D);
+        run_main_loop(r.app);
+        EXPECT_EQ(shown.substr(2, 56), "  ERROR:  Not allowed to Update Database by not_Manager ") << menu;
+        EXPECT_EQ(g_ran, (std::vector<std::string>{"A1"})) << menu;
+        EXPECT_TRUE(r.paused(200)) << menu;
+        EXPECT_EQ(g_at_quit.row_text(25, 1, 11), "  F1: Help ") << menu;
+    }
+}
+
 TEST(MainLoop, UnknownKeysAreIgnoredSilently) {
     LoopRig r;
     r.keys.type("abc").ext(0x3C).ext(0x2D);

@@ -181,6 +181,17 @@ TEST(MenuWalk, LcrNeedsTheUnitedKingdom) {
     EXPECT_EQ(r.screens.visits, (Visits{{7, 1}}));
 }
 
+TEST(MenuWalk, NoScreenAvailableReturnsToTheMenuBar) {
+    MenuWalkRig r(MENU_LCR);
+    r.config.nation_code = 17;
+    r.lcr_unavailable();
+    EXPECT_EQ(run_menu_walk(r.app, MENU_LCR), -1);
+    EXPECT_TRUE(r.screens.visits.empty());
+    EXPECT_EQ(r.messages, (std::vector<std::string>{text::NO_MORE_NEXT, text::NO_MORE_PREVIOUS}));
+    EXPECT_EQ(r.ui.all_walk_active, 0);
+    EXPECT_EQ(r.app.shell.resume_flag, 0);
+}
+
 int g_called = 0;
 int counting_handler(App&) { return ++g_called; }
 
