@@ -160,13 +160,15 @@ expect_cols "old value kept" "[45 ]" 7 60 64
 expect_cursor "the same row edited again" 63 7
 keys 3 0 0 Enter
 expect_cols "300 accepted" "[300]" 7 60 64
-keys Up 4 5 Enter Up
+keys Up 4 5 Enter Down
 
-# PgUp on the first screen of the walk: refused, TIMERS stays.
+# PgUp on the first screen of the walk: refused, TIMERS stays where it was.
 KEY_PAUSE=0 keys PPage
 wait_for "ERROR:  No more Previous menu" 5
 wait_key_line
 expect_cols "still TIMERS" " TIMERS " 4 9 16
+expect_cursor "still on the third row" 63 9
+keys Up Up
 
 # PgDn walks on to FEATURE OPTIONS, as the sign-on's initialisation left them.
 keys NPage
