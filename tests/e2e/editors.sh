@@ -188,6 +188,11 @@ expect_parameter_screen "FEATURE OPTIONS" " FEATURE OPTIONS " 1 \
   " External Night Ring               [Yes/No] " "(No)" \
   " Alarm Feature Activation          [Yes/No] " "(No)" \
   " Alarm Feature Mode       [Alarm/Door Bell] " "(Alarm)"
+# Space shows the other choice; only Enter would store it.
+keys Space
+expect_cols "Space shows Exclus" "(Exclus)" 7 60 67
+keys Down Up
+expect_cols "left without Enter: still System" "(System)" 7 60 67
 # Row 22 set to No, then F2: the default is the KSU's (Yes), which the
 # sign-on put in the default column.
 keys Down Down Down Down Down Down Down Down Down Down Down Down Down Down Down Down Down Down Down Down Down Down
@@ -268,6 +273,13 @@ keys y
 wait_for "write complete" 10
 [ -f "$dir/ACME.CST" ] || fail "no customer file written"
 wait_key_line                            # the screen comes back by itself
+# Through the walk and back without a change: the database stays saved.
+keys Down Tab NPage
+expect_cols "on FEATURE OPTIONS" " FEATURE OPTIONS " 4 9 25
+keys Down Space Down Up NPage
+expect_cols "on ACNR" " ACNR TONE CADENCE " 4 9 27
+keys Down Escape PPage PPage
+expect_cols "back on TIMERS" " TIMERS " 4 9 16
 keys F10 M-x                             # QUIT asks nothing now
 wait_for "VELDA-EXIT=0"
 tmux kill-session -t "$SESSION"
