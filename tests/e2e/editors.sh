@@ -143,7 +143,7 @@ expect_cursor "cursor just after the digits" 63 7
 before=$(screen)
 keys F1
 expect_cols "help window" "< Help >" 4 36 43
-wait_for "SYSTEM HOLD RECALL TIMER"
+expect_cols "help on the first timer" "SYSTEM HOLD RECALL TIMER" 5 26 49
 keys Escape
 wait_screen "$before"
 
@@ -188,6 +188,12 @@ expect_parameter_screen "FEATURE OPTIONS" " FEATURE OPTIONS " 1 \
   " External Night Ring               [Yes/No] " "(No)" \
   " Alarm Feature Activation          [Yes/No] " "(No)" \
   " Alarm Feature Mode       [Alarm/Door Bell] " "(Alarm)"
+# The feature options' help topics follow on from the timers'.
+before=$(screen)
+keys F1
+expect_cols "help on Hold Preference" "HOLD PREFERENCE" 5 30 44
+keys Escape
+wait_screen "$before"
 # Space shows the other choice; only Enter would store it.
 keys Space
 expect_cols "Space shows Exclus" "(Exclus)" 7 60 67
@@ -212,6 +218,14 @@ expect_parameter_screen "ACNR TONE CADENCE" " ACNR TONE CADENCE " 1 \
   "Error Tone OFF Cadence       (000-255)" "[12 ]" \
   "Second Dial Tone ON Cadence  (000-255)" "[70 ]" \
   "Second Dial Tone OFF Cadence (000-255)" "[0  ]"
+# Every ACNR row has the one topic.
+keys Down Down
+before=$(screen)
+keys F1
+expect_cols "help on an ACNR row" "ACNR TONE CADENCE" 5 29 45
+keys Escape
+wait_screen "$before"
+keys Up Up
 # Past ACNR nothing is built yet: the walk reaches the end and turns back.
 KEY_PAUSE=0 keys NPage
 wait_for "ERROR:  No more Next menu" 5
