@@ -247,6 +247,30 @@ expect_cursor "on the third row" 63 9
 keys 7 Enter
 expect_cols "third row edited" "[7  ]" 9 60 64
 
+# Past line 15 the list scrolls; Down on the last row stays there.
+keys $(printf 'Down %.0s' $(seq 45))
+expect_parameter_screen "TIMERS scrolled to the end" " TIMERS " 15 \
+  " Dial Tone Timer                    (01-20s)" "[10]" \
+  " Inter Digit Timer                  (01-20s)" "[5 ]" \
+  " Auto Release Timer               (000-300s)" "[30 ]" \
+  " Paging Timeout Timer               (00-60s)" "[15]" \
+  " Wink Timer                   (010-200:10ms)" "[10 ]" \
+  " Minimum Hook Flash Timer     (000-250:10ms)" "[20 ]" \
+  " Warm Line Timer                    (01-20s)" "[5 ]" \
+  " DVU Record Timer                  (10-255s)" "[20 ]" \
+  " CO Digit Analysis Counter             (0-9)" "<3>" \
+  " ACD Print Timer                  (000-255h)" "[0  ]" \
+  " SLT Ring Phase                        (2-5)" "<5>" \
+  " Camp-on Recall Timer             (000-200s)" "[50 ]" \
+  " Station Auto Release Timer       (000-200s)" "[60 ]" \
+  " Prepaid Call Warning Timer         (00-99s)" "[15 ]" \
+  " DISA Retry Counter                    (1-9)" "<3>"
+expect_cursor "the cursor on the digit" 61 21
+keys $(printf 'Up %.0s' $(seq 15))
+expect_cols "Up on line 1 scrolls back" " Call FWD No Answer Ring Timer    (000-600s)" 7 7 50
+expect_cols "the row below moved down" " Dial Tone Timer                    (01-20s)" 8 7 50
+expect_cursor "on line 1" 63 7
+
 keys F10
 keys M-x                                 # a guest is never offered to save
 wait_for "VELDA-EXIT=0"

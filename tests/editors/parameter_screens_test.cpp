@@ -202,8 +202,12 @@ TEST(ParameterScreens, ScrollingAtTheEdges) {
     for (const auto& c : cases) {
         ScreenRig rig;
         rig.run(timers_screen, c.keys + F10);
-        for (int l = 1; l <= 15; ++l)
+        for (int l = 1; l <= 15; ++l) {
             EXPECT_EQ(rig.label_on(l), text::TIMER_LABELS[c.top_row + l - 1]) << c.what << " line " << l;
+            // The divider scrolls with the window; every line scrolled in has it back.
+            EXPECT_EQ(rig.con.cell(56, LIST_TOP + l).ch, 179) << c.what << " line " << l;
+            EXPECT_EQ(rig.attr(56, LIST_TOP + l), 0x30) << c.what << " line " << l;
+        }
         EXPECT_EQ(rig.highlighted_line(), c.cursor_line) << c.what;
     }
     // The row scrolled in shows its value.
