@@ -103,6 +103,7 @@ expect_cursor() { # what column row (1-based)
 # The parameter list's own key line is back on row 25: the screen reads keys
 # again (an ESC must be taken before the next key, or the two make an Alt key).
 wait_key_line() { wait_for "F2: Default  F10: Menu" "${1:-10}"; }
+# The whole pane as it was before, e.g. once the help window has closed.
 wait_screen() { # expected [seconds]
   local i=0 t=${2:-10}
   while [ $i -lt $((t * 10)) ]; do
