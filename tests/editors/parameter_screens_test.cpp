@@ -147,6 +147,9 @@ TEST(ParameterScreens, TimerKeys) {
         {"Left moves up too", DOWN + LEFT + F10, 0, 30, 1, false},
         {"Right and Enter move down", RIGHT + "\r" + F10, 0, 30, 3, false},
         {"typing the same value is no change", "30\r" + F10, 0, 30, 2, false},
+        {"changed and changed back is no change", "45\r" + UP + "30\r" + F10, 0, 30, 2, false},
+        {"digits typed and left with Down are dropped", "45" + DOWN + F10, 0, 30, 2, false},
+        {"digits typed and left with F10 are dropped", "45" + F10, 0, 30, 1, false},
         {"Tab edits the same row again", "5\t" + F10, 0, 30, 1, false},
         {"ESC does nothing", "5\x1b\x1b" + F10, 0, 30, 1, false},
         {"PgDn outside a walk beeps and stays", "7" + PGDN + F10, 0, 30, 1, false},
@@ -199,8 +202,12 @@ TEST(ParameterScreens, ScrollingAtTheEdges) {
     for (const auto& c : cases) {
         ScreenRig rig;
         rig.run(timers_screen, c.keys + F10);
-        for (int l = 1; l <= 15; ++l)
+        for (int l = 1; l <= 15; ++l) {
             EXPECT_EQ(rig.label_on(l), text::TIMER_LABELS[c.top_row + l - 1]) << c.what << " line " << l;
+            // The divider scrolls with the window; every line scrolled in has it back.
+            EXPECT_EQ(rig.con.cell(56, LIST_TOP + l).ch, 179) << c.what << " line " << l;
+            EXPECT_EQ(rig.attr(56, LIST_TOP + l), 0x30) << c.what << " line " << l;
+        }
         EXPECT_EQ(rig.highlighted_line(), c.cursor_line) << c.what;
     }
     // The row scrolled in shows its value.
@@ -218,11 +225,12 @@ TEST(ParameterScreens, ExitKeys) {
         int result;
         int beeps;
     } cases[] = {
-        {"F10 leaves", 0, F10, key::F10, 0},
+        {"F10 leaves with 24", 0, F10, 24, 0},
         {"PgDn in a walk leaves", 1, DOWN + PGDN, key::PGDN, 0},
         {"PgUp in a walk leaves", 1, PGUP, key::PGUP, 0},
         {"PgUp and PgDn outside a walk beep", 0, PGUP + PGDN + F10, key::F10, 2},
         {"ESC is no way out", 0, "\x1b\x1b" + F10, key::F10, 0},
+        {"nor in a walk", 1, "\x1b" + PGDN, key::PGDN, 0},
     };
     for (const auto& c : cases) {
         ScreenRig rig;
@@ -345,7 +353,9 @@ TEST(ParameterScreens, AcnrScreen) {
     ScreenRig rig;
     rig.db.acnr.cadences[1] = 9;
     rig.run(acnr_cadence_screen, DOWN + F2 + repeat(DOWN, 9) + F10);
-    EXPECT_EQ(rig.db.acnr.cadences[1], 100);  // F2 gives the row's default
+    EXPECT_EQ(rig.db.acnr.cadences[1], 100);  // F2 gives the row's default, stored at once
+    EXPECT_TRUE(rig.changes.modified(MOD_ACNR_CADENCE));
+    EXPECT_EQ(rig.changes.database_saved, 0);
     EXPECT_EQ(rig.row(4, 9, 27), " ACNR TONE CADENCE ");
     EXPECT_EQ(rig.row(3, 29, 49), "[ SYSTEM PARAMETERS ]");
     EXPECT_EQ(rig.con.cell(56, 23).ch, 207);
@@ -416,6 +426,30 @@ TEST(ParameterScreens, DefaultsComeFromTheAppliedKsuDefaults) {
     rig.db.timer_options.feature_options[22] = 0;
     rig.run(feature_options_screen, repeat(DOWN, 22) + F2 + F10);
     EXPECT_EQ(rig.db.timer_options.feature_options[22], 1);
+}
+
+// F2 gives the default column as the sign-on left it. The sign-on copies the
+// KSU's defaults into it, and the built-in KSU defaults have World Timer Disp
+// on and the temperature in Fahrenheit: there F2 on row 22 gives Yes, not the
+// editor's own No.
+TEST(ParameterScreens, FeatureDefaultsBeforeAndAfterTheKsuDefaults) {
+    const struct {
+        const char* what;
+        bool applied;
+        int16_t row22, row23;
+    } cases[] = {
+        {"the editor's own column", false, 0, 1},
+        {"after the built-in KSU defaults", true, 1, 0},
+    };
+    for (const auto& c : cases) {
+        ScreenRig rig;
+        if (c.applied) apply_ksu_defaults(rig.config);
+        rig.db.timer_options.feature_options[22] = 7;
+        rig.db.timer_options.feature_options[23] = 7;
+        rig.run(feature_options_screen, repeat(DOWN, 22) + F2 + DOWN + F2 + F10);
+        EXPECT_EQ(rig.db.timer_options.feature_options[22], c.row22) << c.what;
+        EXPECT_EQ(rig.db.timer_options.feature_options[23], c.row23) << c.what;
+    }
 }
 
 TEST(ParameterScreens, ForeignValuesAreShownWithoutStrayTexts) {

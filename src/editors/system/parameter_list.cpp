@@ -17,7 +17,16 @@ namespace {
 constexpr int ALLOWED[] = {key::UP, key::DOWN, key::LEFT, key::RIGHT, key::PGUP,
                            key::PGDN, key::F1,  key::F2,   key::F10,   0};
 
-void select_list_window(UiContext& ui) { ui.con.window(7, 7, 73, 21); }
+constexpr int LIST_LEFT = 7;
+
+void select_list_window(UiContext& ui) { ui.con.window(LIST_LEFT, 7, 73, 21); }
+
+// Inserting or deleting a window line moves the divider with the labels and
+// leaves the line scrolled in without it.
+void draw_list_divider(UiContext& ui, const ParameterList& list) {
+    set_colour(ui, COLOUR_WORK);
+    draw_vline(ui, list.divider_column - LIST_LEFT + 1, 1, list.lines, 179);
+}
 
 void draw_page(UiContext& ui, const ParameterList& list, const ParameterCursor& c) {
     set_colour(ui, COLOUR_WORK);
@@ -32,10 +41,10 @@ void draw_parameter_screen(UiContext& ui, const char* title, const char* subtitl
     show_bottom_text(ui, text::PARAMETER_KEYS);
     draw_screen_frame(ui);
     set_colour(ui, COLOUR_WORK);
-    ui.con.gotoxy(56, 5);
+    ui.con.gotoxy(PARAMETER_DIVIDER_COLUMN, 5);
     ui.con.put_char(194);
-    draw_vline(ui, 56, 6, 22, 179);
-    ui.con.gotoxy(56, 23);
+    draw_vline(ui, PARAMETER_DIVIDER_COLUMN, 6, 22, 179);
+    ui.con.gotoxy(PARAMETER_DIVIDER_COLUMN, 23);
     ui.con.put_char(207);
     draw_screen_title(ui, title);
     draw_screen_subtitle(ui, subtitle);
@@ -99,7 +108,9 @@ int run_parameter_list(UiContext& ui, const ParameterList& list, ParameterCursor
         if (is_move_key(k) == 1) {
             // Left and Up move up; Right, Down and Enter down; Home and End stay.
             draw_parameter_row(ui, list, c.row, c.line, PARAMETER_VALUE_COLUMN, 0);
+            const int top = c.row - c.line;
             scroll_list_move(ui, k, c.row, c.line, list.count, list.lines);
+            if (list.divider_column > 0 && c.row - c.line != top) draw_list_divider(ui, list);
             continue;
         }
         if (screen_exit_test(ui, k) == 1) return k;

@@ -33,6 +33,9 @@ struct ParameterList {
     // Help topic of a row: topic_base + row, or always topic_base when fixed.
     int topic_base = 0;
     bool fixed_topic = false;
+    // Screen column of a vertical line through the list window, drawn again
+    // whenever the list scrolls (the scroll carries it away); 0 for none.
+    int divider_column = 0;
 };
 
 // Cursor of one list; kept by the screen so ESC from the menu bar resumes it.
@@ -42,6 +45,7 @@ struct ParameterCursor {
 };
 
 inline constexpr int PARAMETER_VALUE_COLUMN = 55;
+inline constexpr int PARAMETER_DIVIDER_COLUMN = 56;  // of the screen, between labels and values
 
 // Edits the list until a key leaves the screen (F10, or PgUp/PgDn in a walk);
 // returns that key code. A fresh run (resume 0) starts on the first row.

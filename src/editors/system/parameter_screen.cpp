@@ -48,7 +48,7 @@ int run_parameter_screen(EditorContext& ctx, ParameterScreenState& state, const 
         before[r] = values[r];
     }
     const ParameterList list{state.records.data(), state.labels.data(), count, 15, screen.topic_base,
-                             screen.fixed_topic};
+                             screen.fixed_topic, PARAMETER_DIVIDER_COLUMN};
     const int k = run_parameter_list(ctx.ui, list, state.cursor, resume);
 
     bool changed = false;
