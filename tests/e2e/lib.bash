@@ -94,18 +94,40 @@ make_config_file() { # dir name [nation]
   printf "\x00\xe3\\x$(printf %02x "$n")\x60\xc0\x20\x03\x24\x20\x05\x04" > "$1/$2.CFG"
 }
 
-# After the sign-on: F10 leaves the walk's first screen when there is one.
-to_menu_bar() {
-  wait_for "F1: Help"
-  # An editor's picture can be back before the editor reads keys again: F10
-  # again until its key line is gone.
+# From an editor screen to the menu bar: F10 until the editor's key line has
+# gone from row 25. The shell restores a screen's picture before the editor
+# reads keys again, and a loaded machine may take a while to answer.
+leave_editor() { # [seconds to wait for the editor]
+  wait_for "F10: Menu" "${1:-30}"
   local tries=0
   while row 25 | grep -qF "F10: Menu" && [ $tries -lt 5 ]; do
     keys F10
-    for _ in $(seq 20); do row 25 | grep -qF "F10: Menu" || break; sleep 0.1; done
+    for _ in $(seq 50); do row 25 | grep -qF "F10: Menu" || break; sleep 0.1; done
     tries=$((tries + 1))
   done
+  row 25 | grep -qF "F10: Menu" && fail "F10 did not leave the editor screen"
+  return 0
+}
+
+# After the sign-on: F10 leaves the walk's first screen when there is one.
+to_menu_bar() {
   wait_for "F1: Help"
+  if row 25 | grep -qF "F10: Menu"; then leave_editor; fi
+  wait_for "F1: Help"
+}
+
+# On the menu bar: Right until a pull-down shows its first item where it
+# belongs, wherever the bar stood. Neighbouring titles never look alike under
+# the bar, so each Right is seen to take effect before the next.
+open_pull_down() { # first-item row from to
+  local before
+  for _ in $(seq 12); do
+    [ "$(cols "$2" "$3" "$4")" = "$1" ] && return 0
+    before=$(screen | sed -n 2,16p)
+    KEY_PAUSE=0 keys Right
+    for _ in $(seq 100); do [ "$(screen | sed -n 2,16p)" != "$before" ] && break; sleep 0.1; done
+  done
+  expect_cols "pull-down opened" "$1" "$2" "$3" "$4"
 }
 
 # Signs on without the manager password as an existing-configuration customer.

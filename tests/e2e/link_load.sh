@@ -19,20 +19,10 @@ keys MANAGE Enter
 keys DEMO Enter
 if screen | grep -qF "no customer file"; then keys y; fi
 # Each LOAD command ends by going back into the last editor screen (TIMERS
-# after the sign-on's walk): F10 leaves it, then Right until LOAD's pull-down
-# shows, wherever the bar stands.
+# after the sign-on's walk): F10 leaves it, then LOAD's pull-down.
 open_load_item() { # 0 To KSU, 1 From KSU
-  wait_for "F10: Menu"
-  local tries=0
-  while row 25 | grep -qF "F10: Menu" && [ $tries -lt 5 ]; do
-    keys F10
-    for _ in $(seq 20); do row 25 | grep -qF "F10: Menu" || break; sleep 0.1; done
-    tries=$((tries + 1))
-  done
-  for _ in $(seq 12); do
-    [ "$(cols 3 56 66)" = " To KSU    " ] && break
-    keys Right
-  done
+  leave_editor
+  open_pull_down " To KSU    " 3 56 66
   expect_cols "LOAD pull-down" " To KSU    " 3 56 66
   [ "$1" = 1 ] && keys Down
   keys Enter
@@ -68,8 +58,7 @@ keys Escape
 
 expect_cols "version from the banner" "<KSU ver. 2.0Ia>" 24 5 20
 # The download marked the tables changed: the manager is asked to save.
-wait_for "F10: Menu"
-keys F10
+leave_editor
 keys M-x
 wait_for "Database not saved.  Save ? [y/n] :" 5
 keys n

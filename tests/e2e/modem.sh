@@ -47,34 +47,6 @@ run() { # [time scale]
   wait_for "Manager's Password :"
 }
 
-# From an editor screen to the menu bar: F10 until the editor's key line has
-# gone from row 25 (a loaded machine may take a while to answer).
-leave_editor() {
-  wait_for "F10: Menu" 30
-  local tries=0
-  while row 25 | grep -qF "F10: Menu" && [ $tries -lt 5 ]; do
-    keys F10
-    for _ in $(seq 50); do row 25 | grep -qF "F10: Menu" || break; sleep 0.1; done
-    tries=$((tries + 1))
-  done
-  row 25 | grep -qF "F10: Menu" && fail "F10 did not leave the editor screen"
-  return 0
-}
-
-# On the menu bar: Right until a pull-down shows its first item where it
-# belongs, wherever the bar stood. Neighbouring titles never look alike under
-# the bar, so each Right is seen to take effect before the next.
-open_pull_down() { # first-item row from to
-  local i before
-  for i in $(seq 12); do
-    [ "$(cols "$2" "$3" "$4")" = "$1" ] && return 0
-    before=$(screen | sed -n 2,16p)
-    KEY_PAUSE=0 keys Right
-    for _ in $(seq 100); do [ "$(screen | sed -n 2,16p)" != "$before" ] && break; sleep 0.1; done
-  done
-  expect_cols "pull-down opened" "$1" "$2" "$3" "$4"
-}
-
 # From an editor screen: LOAD, To KSU, ALL DATABASE, confirmed.
 upload_all() {
   leave_editor

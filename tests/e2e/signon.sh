@@ -38,18 +38,7 @@ refused_password_command() { # yes|no
     keys Escape
   fi
   # The command over, the last editor screen (TIMERS) comes back: F10 leaves it.
-  wait_for " TIMERS " 5 || true
-  keys F10
-}
-
-# A command has ended and the last editor screen comes back: its key line
-# shows when it reads keys again, and F10 leaves it. (Before that the shell
-# restores the screen's picture, which already shows its title.)
-back_to_menu_bar() {
-  wait_for "F10: Menu" 30
-  keys F10
-  local i=0
-  while row 25 | grep -qF "F10: Menu" && [ $i -lt 100 ]; do sleep 0.1; i=$((i + 1)); done
+  leave_editor
 }
 
 header() { od -An -tu1 -N6 "$1" | tr -s ' ' | sed 's/^ //'; }
@@ -145,37 +134,33 @@ check_eq "UK record with the LCR options and timers" 8 "$(record_lines "$dir/UKC
 keys M-x
 wait_for "VELDA-EXIT=0"
 
-# 5. The wrong nation for the KSU: " System-id does not match .... ", then Alt-X.
-run
-keys Enter
-keys OTHER Enter
-keys y
-wait_for "[SPACE_BAR] toggle"
-keys Enter
-wait_for "select one customer-id"
-keys Enter
-wait_for "System-id does not match" 40
-[ -e "$dir/OTHER.CFG" ] && fail "a failed configuration load left a file"
+# 5. The wrong nation for the KSU: " System-id does not match .... " and no
+#    file; Alt-X ends the program from there.
+failed_nation_load() {
+  run
+  keys Enter
+  keys OTHER Enter
+  keys y
+  wait_for "[SPACE_BAR] toggle"
+  keys Enter
+  wait_for "select one customer-id"
+  keys Enter
+  wait_for "System-id does not match" 40
+  [ -e "$dir/OTHER.CFG" ] && fail "a failed configuration load left a file"
+  return 0
+}
+failed_nation_load
 keys M-x
 wait_for "VELDA-EXIT=0"
 
 # 5b. After the failure the nation screen goes on: its bottom line is cleared,
 #     the highlight moves, and the right nation loads the configuration.
-run
-keys Enter
-keys OTHER Enter
-keys y
-wait_for "[SPACE_BAR] toggle"
-keys Enter
-wait_for "select one customer-id"
-keys Enter
-wait_for "System-id does not match" 40
+failed_nation_load
 expect_row "bottom line cleared after the failure" "$(printf '%80s' '')" 25
 keys Down Down Down Down Right Enter
 wait_for "Configure file load complete ...." 40
-wait_for "F10: Menu" 30
+leave_editor
 check_eq "configuration after the second choice" "0 227 17 96 192 35" "$(header "$dir/OTHER.CFG")"
-keys F10
 keys M-x
 wait_for "VELDA-EXIT=0"
 
@@ -190,14 +175,14 @@ to_menu_bar
 keys Left Left Left; keys Enter
 wait_for "Manager's New Password :"
 keys Newpw1 Enter
-back_to_menu_bar
+leave_editor
 keys Down; keys Enter
 wait_for "CURRENT SETTING:"
 expect_cols "initial COM setting" "9600,N,8,1,COM1" 7 41 55
 keys 3 E M-8
 expect_cols "3, E, Alt-8" "1200,E,8,1,COM1" 7 41 55
 keys Escape
-back_to_menu_bar
+leave_editor
 keys M-x
 wait_for "VELDA-EXIT=0"
 grep -qa "Newpw1" "$dir/velda.hlp" && fail "the help file holds the new password in the clear"
@@ -226,7 +211,7 @@ wait_for "FILE  ALL  SYSTEM" 10
 [ -f "$dir/a;b" ] || fail "DOS SHELL did not run the command"
 [ -f "$dir/*" ] || fail "DOS SHELL did not pass * as it is"
 [ -e "$dir/b" ] && fail "a shell read the command"
-back_to_menu_bar
+leave_editor
 keys M-x
 wait_for "VELDA-EXIT=0"
 
@@ -248,12 +233,12 @@ keys y
 to_menu_bar
 load_config
 keys Escape
-back_to_menu_bar
+leave_editor
 cmp -s "$dir/LOADC.CFG" "$WORK/loadc.before" || fail "ESC on the nation screen changed the configuration file"
 load_config
 keys Down Down Down Down Right Enter
 wait_for "Configure file load complete ...." 40
-back_to_menu_bar
+leave_editor
 check_eq "reloaded configuration header" "0 227 17 96 192 35" "$(header "$dir/LOADC.CFG")"
 check_eq "reloaded record" 8 "$(record_lines "$dir/LOADC.CFG")"
 keys M-x
