@@ -15,6 +15,24 @@ inline Bytes operator+(Bytes a, const Bytes& b) {
     return a;
 }
 
+// The whole stream of a database in the customer file's order, with
+// STREAM_END and the last block's filler.
+inline Bytes whole_stream(CustomerDatabase& db, SystemConfig& cfg) {
+    MemoryBlockSink sink;
+    RecordWriter w;
+    w.begin_records(sink);
+    write_all_records(w, RecordContext(db, cfg));
+    w.end_stream();
+    return sink.bytes;
+}
+
+// Reads a stream into the tables; the result of read_records.
+inline int read_stream(const Bytes& bytes, CustomerDatabase& into, SystemConfig& cfg) {
+    RecordContext rctx(into, cfg);
+    MemoryBlockSource src(bytes);
+    return read_records(src, rctx);
+}
+
 // A database with its configuration and change markers, joined by a context.
 struct RecordRig {
     CustomerDatabase db;

@@ -483,7 +483,34 @@ CustomerDatabase read_back(const CustomerDatabase& source, const SystemConfig& c
     return back;
 }
 
+// Table by table first, so a failure names the table that differs.
+void expect_same_tables(const CustomerDatabase& back, const CustomerDatabase& expected, const std::string& where) {
 #define EXPECT_TABLE(t) EXPECT_TRUE(back.t == expected.t) << #t << " under " << where
+    EXPECT_TABLE(timer_options);
+    EXPECT_TABLE(hunt_groups);
+    EXPECT_TABLE(exec_secretary);
+    EXPECT_TABLE(auth_codes);
+    EXPECT_TABLE(ext_contacts);
+    EXPECT_TABLE(acnr);
+    EXPECT_TABLE(world_time);
+    EXPECT_TABLE(smdr);
+    EXPECT_TABLE(attendant);
+    EXPECT_TABLE(slot_assignment);
+    EXPECT_TABLE(modem_assignment);
+    EXPECT_TABLE(co_lines);
+    EXPECT_TABLE(stations);
+    EXPECT_TABLE(buttons);
+    EXPECT_TABLE(speed_dial);
+    EXPECT_TABLE(toll);
+    EXPECT_TABLE(dialing);
+    EXPECT_TABLE(station_speed);
+    EXPECT_TABLE(charging);
+    EXPECT_TABLE(numbering);
+    EXPECT_TABLE(lcr);
+    EXPECT_TABLE(monitor);
+#undef EXPECT_TABLE
+    EXPECT_TRUE(back == expected) << where;
+}
 
 TEST(RoundTrip, EveryTableUnderEveryNationAndLevel) {
     std::vector<bool> needed(not_carried().size(), false);
@@ -508,29 +535,7 @@ TEST(RoundTrip, EveryTableUnderEveryNationAndLevel) {
                 n.adjust(expected, back, config);
                 if (!(before == expected)) needed[k] = true;
             }
-            EXPECT_TABLE(timer_options);
-            EXPECT_TABLE(hunt_groups);
-            EXPECT_TABLE(exec_secretary);
-            EXPECT_TABLE(auth_codes);
-            EXPECT_TABLE(ext_contacts);
-            EXPECT_TABLE(acnr);
-            EXPECT_TABLE(world_time);
-            EXPECT_TABLE(smdr);
-            EXPECT_TABLE(attendant);
-            EXPECT_TABLE(slot_assignment);
-            EXPECT_TABLE(modem_assignment);
-            EXPECT_TABLE(co_lines);
-            EXPECT_TABLE(stations);
-            EXPECT_TABLE(buttons);
-            EXPECT_TABLE(speed_dial);
-            EXPECT_TABLE(toll);
-            EXPECT_TABLE(dialing);
-            EXPECT_TABLE(station_speed);
-            EXPECT_TABLE(charging);
-            EXPECT_TABLE(numbering);
-            EXPECT_TABLE(lcr);
-            EXPECT_TABLE(monitor);
-            EXPECT_TRUE(back == expected) << where;
+            expect_same_tables(back, expected, where);
         }
     }
     // Each named field really is lost somewhere (the list holds no stale entries).
@@ -580,29 +585,7 @@ TEST(RoundTrip, InitialisedDatabaseUnderEveryNationAndLevel) {
                 not_carried_when_initialised()[k].adjust(expected, back, config);
                 if (!(before == expected)) needed[k] = true;
             }
-            EXPECT_TABLE(timer_options);
-            EXPECT_TABLE(hunt_groups);
-            EXPECT_TABLE(exec_secretary);
-            EXPECT_TABLE(auth_codes);
-            EXPECT_TABLE(ext_contacts);
-            EXPECT_TABLE(acnr);
-            EXPECT_TABLE(world_time);
-            EXPECT_TABLE(smdr);
-            EXPECT_TABLE(attendant);
-            EXPECT_TABLE(slot_assignment);
-            EXPECT_TABLE(modem_assignment);
-            EXPECT_TABLE(co_lines);
-            EXPECT_TABLE(stations);
-            EXPECT_TABLE(buttons);
-            EXPECT_TABLE(speed_dial);
-            EXPECT_TABLE(toll);
-            EXPECT_TABLE(dialing);
-            EXPECT_TABLE(station_speed);
-            EXPECT_TABLE(charging);
-            EXPECT_TABLE(numbering);
-            EXPECT_TABLE(lcr);
-            EXPECT_TABLE(monitor);
-            EXPECT_TRUE(back == expected) << where;
+            expect_same_tables(back, expected, where);
         }
     }
     for (size_t k = 0; k < needed.size(); ++k) EXPECT_TRUE(needed[k]) << not_carried_when_initialised()[k].field;

@@ -8,11 +8,14 @@
 
 #include "database/record_memory.h"
 #include "database/record_registry.h"
+#include "records_test_support.h"
 
 namespace velda {
 namespace {
 
-using Bytes = std::vector<uint8_t>;
+using test::Bytes;
+using test::read_stream;
+using test::whole_stream;
 
 Bytes record_bytes(CustomerDatabase& db, SystemConfig& cfg, uint8_t type, int arg = 0) {
     RecordContext ctx(db, cfg);
@@ -255,16 +258,8 @@ TEST(SimpleRecords, SlotValueWithoutADigitFormTravelsAsNotAssigned) {
               framed('\'', {cat({0xFF, 0xFF, 0xFF, 0xFF, '2', 0x03}, repeat(0xFF, 30))}));
 
     db.acnr.cadences[0] = 77;
-    MemoryBlockSink sink;
-    RecordWriter w;
-    w.begin_records(sink);
-    RecordContext wctx(db, cfg);
-    write_all_records(w, wctx);
-    w.end_stream();
     CustomerDatabase back;
-    RecordContext rctx(back, cfg);
-    MemoryBlockSource src(sink.bytes);
-    EXPECT_EQ(read_records(src, rctx), READ_STREAM_END);
+    EXPECT_EQ(read_stream(whole_stream(db, cfg), back, cfg), READ_STREAM_END);
     EXPECT_EQ(back.acnr.cadences[0], 77) << "the records after the slots arrive";
     EXPECT_EQ(back.slot_assignment.slots[0][0], 255);
     EXPECT_EQ(back.slot_assignment.slots[2][1], 0xD3);
@@ -438,13 +433,8 @@ TEST(SimpleRecords, EveryRecordOfClassHashReadsAsClassBang) {
         cfg.ksu_version_level = 3;
         CustomerDatabase original;
         fill_plain_tables(original, 7);
-        RecordContext wctx(original, cfg);
-        MemoryBlockSink sink;
-        RecordWriter w;
-        w.begin_records(sink);
-        write_all_records(w, wctx);
-        w.end_stream();
-        Bytes hashed = sink.bytes;
+        const Bytes plain_stream = whole_stream(original, cfg);
+        Bytes hashed = plain_stream;
         int records = 0;
         bool between = true;
         for (size_t i = 0; i + 1 < hashed.size() && hashed[i] != STREAM_END; ++i) {
@@ -460,10 +450,8 @@ TEST(SimpleRecords, EveryRecordOfClassHashReadsAsClassBang) {
         }
         EXPECT_EQ(records, nation == 17 ? 45 : 33);  // every type of the file order
         CustomerDatabase plain, alt;
-        RecordContext pctx(plain, cfg), actx(alt, cfg);
-        MemoryBlockSource p(sink.bytes), a(hashed);
-        ASSERT_EQ(read_records(p, pctx), READ_STREAM_END);
-        ASSERT_EQ(read_records(a, actx), READ_STREAM_END);
+        ASSERT_EQ(read_stream(plain_stream, plain, cfg), READ_STREAM_END);
+        ASSERT_EQ(read_stream(hashed, alt, cfg), READ_STREAM_END);
         EXPECT_TRUE(alt == plain) << nation;
         EXPECT_FALSE(alt == CustomerDatabase{}) << nation;
     }
@@ -481,17 +469,9 @@ TEST(SimpleRecords, FieldsNotCarried) {
     set_slot_text(db.dialing.co_line_names[0], "sales");
     cfg.ksu_defaults.feature_options[30] = 0;
 
-    MemoryBlockSink sink;
-    RecordWriter w;
-    w.begin_records(sink);
-    RecordContext wctx(db, cfg);
-    write_all_records(w, wctx);
-    w.end_stream();
     CustomerDatabase back;
     back.ext_contacts.contacts[0].contact_port = 44;
-    RecordContext rctx(back, cfg);
-    MemoryBlockSource src(sink.bytes);
-    read_records(src, rctx);
+    read_stream(whole_stream(db, cfg), back, cfg);
 
     EXPECT_EQ(back.timer_options.feature_options[30], 0) << "from the KSU defaults";
     EXPECT_EQ(back.ext_contacts.contacts[0].contact_type, 2);
