@@ -483,6 +483,16 @@ CustomerDatabase read_back(const CustomerDatabase& source, const SystemConfig& c
     return back;
 }
 
+// A KSU of every CO line and station port, of the given nation and level.
+SystemConfig full_config(int nation, int level) {
+    SystemConfig config;
+    config.nation_code = nation;
+    config.ksu_version_level = level;
+    config.co_line_count = CO_LINES;
+    config.station_count = STATION_PORTS;
+    return config;
+}
+
 // Table by table first, so a failure names the table that differs.
 void expect_same_tables(const CustomerDatabase& back, const CustomerDatabase& expected, const std::string& where) {
 #define EXPECT_TABLE(t) EXPECT_TRUE(back.t == expected.t) << #t << " under " << where
@@ -516,11 +526,7 @@ TEST(RoundTrip, EveryTableUnderEveryNationAndLevel) {
     std::vector<bool> needed(not_carried().size(), false);
     for (int nation : {1, 8, 17}) {
         for (int level = 0; level <= 3; ++level) {
-            SystemConfig config;
-            config.nation_code = nation;
-            config.ksu_version_level = level;
-            config.co_line_count = CO_LINES;
-            config.station_count = STATION_PORTS;
+            SystemConfig config = full_config(nation, level);
             const std::string where = "nation " + std::to_string(nation) + " level " + std::to_string(level);
             const CustomerDatabase source = filled_database(static_cast<unsigned>(nation * 10 + level));
             int result = 0;
@@ -564,11 +570,7 @@ TEST(RoundTrip, InitialisedDatabaseUnderEveryNationAndLevel) {
     std::vector<bool> needed(not_carried_when_initialised().size(), false);
     for (int nation = 0; nation < 20; ++nation) {
         for (int level = 0; level <= 3; ++level) {
-            SystemConfig config;
-            config.nation_code = nation;
-            config.ksu_version_level = level;
-            config.co_line_count = CO_LINES;
-            config.station_count = STATION_PORTS;
+            SystemConfig config = full_config(nation, level);
             const std::string where = "nation " + std::to_string(nation) + " level " + std::to_string(level);
             CustomerDatabase initialised;
             init_database(initialised, config);
