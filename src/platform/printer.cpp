@@ -78,10 +78,12 @@ int Printer::status() {
     if (fd_ >= 0) return READY;
     switch (kind_) {
     case Kind::file: {
-        const int fd = ::open(target_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
-        if (fd < 0) return PRINTER_IO_ERROR;
-        ::close(fd);
-        return READY;
+        // Asking must not leave an empty file behind: the file, or the folder
+        // it would be made in, has to be writable.
+        if (::access(target_.c_str(), F_OK) == 0) return ::access(target_.c_str(), W_OK) == 0 ? READY : PRINTER_IO_ERROR;
+        const size_t slash = target_.rfind('/');
+        const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : target_.substr(0, slash);
+        return ::access(folder.c_str(), W_OK | X_OK) == 0 ? READY : PRINTER_IO_ERROR;
     }
     case Kind::device: {
         const int fd = ::open(target_.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);

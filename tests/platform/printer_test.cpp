@@ -21,6 +21,9 @@ constexpr int READY = PRINTER_SELECTED | PRINTER_NOT_BUSY;
 TEST(Printer, FileDestinationAppendsJobs) {
     test::TempDir dir;
     const std::string path = dir.file("PRN.TXT");
+    // Asking whether the printer is ready prints nothing, not even an empty file.
+    EXPECT_EQ(Printer("file:" + path).status(), READY);
+    EXPECT_FALSE(std::ifstream(path).good());
     for (const char* job : {"first\r\n", "second\f"}) {
         Printer p("file:" + path);
         EXPECT_EQ(p.status(), READY);
