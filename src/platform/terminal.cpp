@@ -5,6 +5,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <poll.h>
 #include <termios.h>
 #include <unistd.h>
@@ -13,6 +14,7 @@
 #include <ncursesw/curses.h>
 
 #include "platform/cp437.h"
+#include "platform/escape_keys.h"
 
 namespace velda {
 
@@ -237,6 +239,22 @@ void TerminalKeyboard::translate(int key) {
         if (next == ERR) {
             queue_.push_back(KEY_ESC_BYTE);
             return;
+        }
+        if (next == '[' || next == 'O') {
+            // A key the terminal description does not know arrives as its
+            // raw sequence; read it whole so no part of it is typed.
+            std::string seq(1, static_cast<char>(next));
+            for (int b = getch(); b != ERR && seq.size() < 16; b = getch()) {
+                seq.push_back(static_cast<char>(b));
+                if (ends_escape_sequence(static_cast<char>(next), static_cast<char>(b))) break;
+            }
+            if (seq.size() == 1) {  // ESC then a typed "[" or "O"
+                queue_.push_back(KEY_ESC_BYTE);
+                translate(next);
+                return;
+            }
+            if (const int code = scan_of_escape_sequence(seq); code > 0) ext(static_cast<uint8_t>(code));
+            return;  // a sequence that is no key of ours is dropped whole
         }
         static constexpr char LETTERS[] = "qwertyuiopasdfghjklzxcvbnm";
         static constexpr uint8_t LETTER_SCAN[] = {0x10, 0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17, 0x18,

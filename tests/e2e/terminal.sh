@@ -30,6 +30,21 @@ for sig in TERM HUP; do
   tmux kill-session -t "$SESSION"
 done
 
+# Keys the terminal sends as sequences its description leaves out (tmux sends
+# Home as ESC [ 1 ~ and End as ESC [ 4 ~ under xterm): each is one key, never
+# an ESC and a digit typed into the field.
+tmux new-session -d -s "$SESSION" -x 80 -y 25 -c "$dir" \
+  "env TERM=xterm-256color VELDA_TIME_SCALE=0.05 $BIN/velda; echo VELDA-EXIT=\$?; sleep 600"
+sign_on_guest DEMO
+wait_for "F10: Menu"
+expect_cols "first timer before" "[30 ]" 7 60 64
+keys End Home Enter
+expect_cols "first timer after Home and End" "[30 ]" 7 60 64
+leave_editor
+keys M-x
+wait_for "VELDA-EXIT=0"
+tmux kill-session -t "$SESSION"
+
 # A broken settings file is reported on the bottom line by its line, never by
 # the text there, which may be a password; the program goes on.
 bad="$WORK/bad"; mkdir -p "$bad"
