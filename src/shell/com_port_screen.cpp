@@ -85,6 +85,9 @@ int com_port_screen(App& app) {
     if (port < 0 || port > 2) port = 0;
     uint8_t settings = app.config.line_settings;
     for (;;) {
+        // A message may have left the bottom line selected.
+        full_screen_window(ui);
+        set_colour(ui, COLOUR_WORK);
         put_at(ui, 41, 7, com_setting_text(port, settings));
         ui.con.gotoxy(64, 16);
         int key = ui.keys.read_byte();

@@ -86,10 +86,14 @@ TEST(ComPort, SaveNeedsTheManagerAndWritesOnlyThePortBytes) {
 
     ServiceRig guest;
     guest.app.customer_name = "acme";
-    guest.keys.type("3").ext(scan::ALT_S).esc();
+    guest.keys.type("3").ext(scan::ALT_S).type("6").esc();
     com_port_screen(guest.app);
     EXPECT_TRUE(guest.showed(text::ONLY_MANAGER_SAVES));
-    EXPECT_EQ(guest.config.line_settings, 0x83);  // stored for this run all the same
+    // After the refusal the screen goes on in its own place.
+    EXPECT_EQ(guest.row(7, 41, 55), "9600,N,8,1,COM1");
+    EXPECT_EQ(guest.attr(41, 7), 0x30);
+    EXPECT_EQ(guest.row(25, 40, 79).find("COM1"), std::string::npos);
+    EXPECT_EQ(guest.config.line_settings, 0xE3);  // stored for this run all the same
     EXPECT_EQ(test::file_bytes("ACME.CFG"), original);
 
     ServiceRig manager;
