@@ -11,14 +11,14 @@ namespace {
 
 void prepare_rows(ParameterScreenState& state, const ParameterScreen& screen) {
     for (int r = 0; r < screen.count; ++r) {
-        const ParameterRowSpec& spec = screen.rows[r];
-        ParameterRecord& rec = state.records[r];
-        rec.kind = spec.kind;
-        rec.minimum = spec.minimum;
-        rec.maximum = spec.maximum;
-        rec.width = spec.width;
-        rec.default_value = spec.default_value;
-        rec.choice_texts = spec.choice_texts;
+        const ParameterRowConstants& row = screen.rows[r];
+        state.records[r] = ParameterRecord{.value = 0,
+                                           .kind = row.kind,
+                                           .default_value = row.default_value,
+                                           .minimum = row.minimum,
+                                           .maximum = row.maximum,
+                                           .width = row.width,
+                                           .choice_texts = row.choice_texts};
         state.labels[r] = screen.labels[r];
     }
     state.prepared = true;

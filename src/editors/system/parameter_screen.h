@@ -11,7 +11,7 @@
 namespace velda {
 
 // The constants of one row: kind, accepted range, width and default as built in.
-struct ParameterRowSpec {
+struct ParameterRowConstants {
     int16_t kind;
     int16_t minimum;
     int16_t maximum;
@@ -23,7 +23,7 @@ struct ParameterRowSpec {
 struct ParameterScreen {
     const char* subtitle;
     const char* const* labels;
-    const ParameterRowSpec* rows;
+    const ParameterRowConstants* rows;
     int count;
     int topic_base;    // help topic of row r: topic_base + r ...
     bool fixed_topic;  // ... or topic_base for every row

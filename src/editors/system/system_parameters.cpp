@@ -10,7 +10,7 @@ namespace {
 
 constexpr int16_t C = FIELD_CHOICE, D = FIELD_DIGIT, N = FIELD_NUMBER;
 
-constexpr ParameterRowSpec TIMER_ROWS[TIMER_COUNT] = {
+constexpr ParameterRowConstants TIMER_ROWS[TIMER_COUNT] = {
     {N, 0, 300, 3, 30, nullptr},   {N, 0, 300, 3, 60, nullptr},  {N, 0, 300, 3, 30, nullptr},
     {N, 0, 300, 3, 30, nullptr},   {N, 0, 60, 2, 1, nullptr},    {D, 3, 9, 1, 3, nullptr},
     {D, 1, 9, 1, 2, nullptr},      {N, 10, 150, 3, 60, nullptr}, {N, 10, 150, 3, 20, nullptr},
@@ -28,7 +28,7 @@ constexpr ParameterRowSpec TIMER_ROWS[TIMER_COUNT] = {
     {D, 1, 9, 1, 3, nullptr},
 };
 
-constexpr ParameterRowSpec FEATURE_ROWS[FEATURE_OPTION_COUNT] = {
+constexpr ParameterRowConstants FEATURE_ROWS[FEATURE_OPTION_COUNT] = {
     {C, 0, 1, 6, 1, text::CHOICE_HOLD},
     {C, 0, 1, 3, 1, text::CHOICE_NO_YES},
     {C, 0, 1, 3, 1, text::CHOICE_NO_YES},
@@ -62,7 +62,7 @@ constexpr ParameterRowSpec FEATURE_ROWS[FEATURE_OPTION_COUNT] = {
     {C, 0, 1, 3, 0, text::CHOICE_ACD_UNIT},
 };
 
-constexpr ParameterRowSpec ACNR_ROWS[ACNR_CADENCE_COUNT] = {
+constexpr ParameterRowConstants ACNR_ROWS[ACNR_CADENCE_COUNT] = {
     {N, 0, 255, 3, 50, nullptr}, {N, 0, 255, 3, 100, nullptr}, {N, 0, 255, 3, 25, nullptr},
     {N, 0, 255, 3, 25, nullptr}, {N, 0, 255, 3, 12, nullptr},  {N, 0, 255, 3, 12, nullptr},
     {N, 0, 255, 3, 70, nullptr}, {N, 0, 255, 3, 0, nullptr},
