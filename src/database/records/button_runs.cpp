@@ -72,13 +72,9 @@ void write_button_runs(RecordWriter& w, const RecordContext& ctx, int mode) {
 }
 
 void decode_button_runs(RecordContext& ctx, LineReader& line, int) {
-    int first, last;
     // Ports beyond the configured stations are clipped away.
-    if (!read_run_range(line, RunIndexForm::offset, station_count(ctx.config), first, last)) return;
-    for (int port = first; port <= last; ++port) {
-        LineReader r = line;
-        decode_buttons(r, ctx.db.buttons, port);
-    }
+    read_run_line(line, RunIndexForm::offset, station_count(ctx.config),
+                  [&](LineReader& r, int port) { decode_buttons(r, ctx.db.buttons, port); });
 }
 
 }  // namespace

@@ -107,12 +107,8 @@ void write_co_lines(RecordWriter& w, const RecordContext& ctx, int mode) {
 
 void decode_co_lines(RecordContext& ctx, LineReader& line, int) {
     const bool uk = ctx.config.nation_code == UNITED_KINGDOM;
-    int first, last;
-    if (!read_run_range(line, RunIndexForm::marked, CO_LINES, first, last)) return;
-    for (int co = first; co <= last; ++co) {
-        LineReader r = line;
-        decode_co_line(r, ctx.db.co_lines, co, uk);
-    }
+    read_run_line(line, RunIndexForm::marked, CO_LINES,
+                  [&](LineReader& r, int co) { decode_co_line(r, ctx.db.co_lines, co, uk); });
 }
 
 }  // namespace

@@ -11,6 +11,9 @@
 //   read_run_range(line, form, limit, first, last)
 //       the two indices, clipped to 0..limit-1; false when the line cannot
 //       name a run (too short, first beyond the table or after last).
+//   read_run_line(line, form, limit, decode)
+//       decode(reader, i) for each entry of the run, every one from the same
+//       data bytes; nothing when the line names no run.
 #include <cstring>
 
 #include "database/record_stream.h"
@@ -72,6 +75,16 @@ inline bool read_run_range(LineReader& r, RunIndexForm form, int limit, int& fir
     first = a;
     last = b;
     return true;
+}
+
+template <class Decode>
+void read_run_line(LineReader& line, RunIndexForm form, int limit, Decode&& decode) {
+    int first, last;
+    if (!read_run_range(line, form, limit, first, last)) return;
+    for (int i = first; i <= last; ++i) {
+        LineReader r = line;
+        decode(r, i);
+    }
 }
 
 }  // namespace velda

@@ -156,12 +156,8 @@ void write_stations(RecordWriter& w, const RecordContext& ctx, int mode) {
 
 void decode_stations(RecordContext& ctx, LineReader& line, int) {
     const bool uk = ctx.config.nation_code == UNITED_KINGDOM;
-    int first, last;
-    if (!read_run_range(line, RunIndexForm::offset, STATION_PORTS, first, last)) return;
-    for (int port = first; port <= last; ++port) {
-        LineReader r = line;
-        decode_station(r, ctx.db.stations, port, uk);
-    }
+    read_run_line(line, RunIndexForm::offset, STATION_PORTS,
+                  [&](LineReader& r, int port) { decode_station(r, ctx.db.stations, port, uk); });
 }
 
 }  // namespace
