@@ -138,9 +138,7 @@ void read_auth_codes(RecordContext& ctx, LineReader& r, int line) {
             code.fill(0);
             continue;
         }
-        char buf[AUTH_CODE_SLOT];
-        if (!r.padded_text(buf, AUTH_CODE_SLOT, 6)) return;
-        set_slot_text(code, buf);
+        if (!get_padded_slot(r, code, 6)) return;
     }
 }
 
