@@ -53,10 +53,6 @@ void decode_buttons(LineReader& r, ButtonTables& t, int port) {
     }
 }
 
-int station_count(const SystemConfig& c) {
-    return c.station_count < 0 ? 0 : (c.station_count > STATION_PORTS ? STATION_PORTS : c.station_count);
-}
-
 void write_button_runs(RecordWriter& w, const RecordContext& ctx, int mode) {
     const int16_t* markers = nullptr;
     if (mode == WRITE_MODIFIED) {

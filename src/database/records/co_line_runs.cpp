@@ -82,8 +82,6 @@ void decode_co_line(LineReader& r, CoLineTables& t, int co, bool uk) {
     get_ring(r, ring.night_hunt, ring.night_ring);
 }
 
-int co_count(const SystemConfig& c) { return c.co_line_count < 0 ? 0 : (c.co_line_count > CO_LINES ? CO_LINES : c.co_line_count); }
-
 void write_co_lines(RecordWriter& w, const RecordContext& ctx, int mode) {
     const bool uk = ctx.config.nation_code == UNITED_KINGDOM;
     const int16_t* markers = nullptr;

@@ -18,10 +18,21 @@
 
 #include "database/record_stream.h"
 #include "database/records/line_guard.h"
+#include "database/system_config.h"
+#include "database/tables/co_line_tables.h"
+#include "database/tables/station_tables.h"
 
 namespace velda {
 
 enum class RunIndexForm { marked, offset };
+
+// The entries the configuration has, clipped to the table.
+inline int co_count(const SystemConfig& c) {
+    return c.co_line_count < 0 ? 0 : (c.co_line_count > CO_LINES ? CO_LINES : c.co_line_count);
+}
+inline int station_count(const SystemConfig& c) {
+    return c.station_count < 0 ? 0 : (c.station_count > STATION_PORTS ? STATION_PORTS : c.station_count);
+}
 
 template <class Encode, class Same>
 void write_run_lines(RecordWriter& w, int count, RunIndexForm form, Encode&& encode, Same&& same,

@@ -128,10 +128,6 @@ void decode_station(LineReader& r, StationTables& t, int port, bool uk) {
     r.offset_or_none(group.subattendant, int16_t{-1});
 }
 
-int station_count(const SystemConfig& c) {
-    return c.station_count < 0 ? 0 : (c.station_count > STATION_PORTS ? STATION_PORTS : c.station_count);
-}
-
 void write_stations(RecordWriter& w, const RecordContext& ctx, int mode) {
     const bool uk = ctx.config.nation_code == UNITED_KINGDOM;
     const int16_t* markers = nullptr;
