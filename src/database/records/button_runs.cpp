@@ -54,11 +54,7 @@ void decode_buttons(LineReader& r, ButtonTables& t, int port) {
 }
 
 void write_button_runs(RecordWriter& w, const RecordContext& ctx, int mode) {
-    const int16_t* markers = nullptr;
-    if (mode == WRITE_MODIFIED) {
-        static const std::array<int16_t, STATION_PORTS> none{};
-        markers = ctx.changes ? ctx.changes->station_buttons_changed.data() : none.data();
-    }
+    const int16_t* markers = run_markers(mode, ctx.changes, &ChangeTracker::station_buttons_changed);
     const ButtonTables& t = ctx.db.buttons;
     auto same = [&t](int a, int b) { return t.buttons[static_cast<size_t>(a)] == t.buttons[static_cast<size_t>(b)]; };
     w.begin_record('+');

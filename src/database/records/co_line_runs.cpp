@@ -84,11 +84,7 @@ void decode_co_line(LineReader& r, CoLineTables& t, int co, bool uk) {
 
 void write_co_lines(RecordWriter& w, const RecordContext& ctx, int mode) {
     const bool uk = ctx.config.nation_code == UNITED_KINGDOM;
-    const int16_t* markers = nullptr;
-    if (mode == WRITE_MODIFIED) {
-        static const std::array<int16_t, CO_LINES> none{};
-        markers = ctx.changes ? ctx.changes->co_line_changed.data() : none.data();
-    }
+    const int16_t* markers = run_markers(mode, ctx.changes, &ChangeTracker::co_line_changed);
     const CoLineTables& t = ctx.db.co_lines;
     // All attribute fields, both ring assignments, and the AC15 fields where they are sent.
     auto same = [&t, uk](int a, int b) {

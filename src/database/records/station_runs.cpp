@@ -130,11 +130,7 @@ void decode_station(LineReader& r, StationTables& t, int port, bool uk) {
 
 void write_stations(RecordWriter& w, const RecordContext& ctx, int mode) {
     const bool uk = ctx.config.nation_code == UNITED_KINGDOM;
-    const int16_t* markers = nullptr;
-    if (mode == WRITE_MODIFIED) {
-        static const std::array<int16_t, STATION_PORTS> none{};
-        markers = ctx.changes ? ctx.changes->station_attrs_changed.data() : none.data();
-    }
+    const int16_t* markers = run_markers(mode, ctx.changes, &ChangeTracker::station_attrs_changed);
     const StationTables& t = ctx.db.stations;
     // All 40 attributes (also the two sent for nation 17 only), the zone,
     // group access and access area flags and the tenant group.
