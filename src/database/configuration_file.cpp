@@ -14,14 +14,6 @@ namespace {
 
 constexpr size_t MAX_CONFIGURATION_BYTES = 64 * 1024;
 
-bool same_name_ignoring_case(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
-
 std::string join(const std::string& dir, std::string_view name) {
     if (dir.empty() || dir == ".") return std::string(name);
     return dir + "/" + std::string(name);

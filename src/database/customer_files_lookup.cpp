@@ -4,7 +4,7 @@
 
 namespace velda {
 
-static bool same_ignoring_case(std::string_view a, std::string_view b) {
+bool same_name_ignoring_case(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i) {
         char x = a[i], y = b[i];
@@ -38,7 +38,7 @@ std::string find_file_ignoring_case(const std::string& dir, std::string_view nam
             found = entry;
             break;
         }
-        if (found.empty() && same_ignoring_case(entry, name)) found = entry;
+        if (found.empty() && same_name_ignoring_case(entry, name)) found = entry;
     }
     ::closedir(d);
     return found.empty() ? "" : join(dir, found);

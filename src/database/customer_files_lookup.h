@@ -16,6 +16,9 @@ inline constexpr char EXTENSION_FILE_EXTENSION[] = ".EXT";
 // characters, none of them "/" or a control character.
 bool customer_name_usable(std::string_view customer);
 
+// File names compared as DOS does: equal ignoring ASCII case.
+bool same_name_ignoring_case(std::string_view a, std::string_view b);
+
 // The path of an existing entry of `dir` whose name equals `name` ignoring
 // ASCII case (an exact match wins), or "" when there is none.
 std::string find_file_ignoring_case(const std::string& dir, std::string_view name);

@@ -26,6 +26,17 @@ inline Bytes whole_stream(CustomerDatabase& db, SystemConfig& cfg) {
     return sink.bytes;
 }
 
+// The stream of a single record, without STREAM_END and block filler.
+inline Bytes record_bytes(const RecordContext& ctx, uint8_t type, int arg = 0) {
+    MemoryBlockSink sink;
+    RecordWriter w;
+    w.begin_records(sink);
+    write_record(w, ctx, type, arg);
+    const long n = w.bytes_written();
+    w.end_stream();
+    return Bytes(sink.bytes.begin(), sink.bytes.begin() + n);
+}
+
 // Reads a stream into the tables; the result of read_records.
 inline int read_stream(const Bytes& bytes, CustomerDatabase& into, SystemConfig& cfg) {
     RecordContext rctx(into, cfg);
@@ -44,15 +55,7 @@ struct RecordRig {
     RecordRig& operator=(const RecordRig&) = delete;
 
     // The stream of a single record, without STREAM_END and block filler.
-    Bytes record(uint8_t type, int arg = 0) const {
-        MemoryBlockSink sink;
-        RecordWriter w;
-        w.begin_records(sink);
-        write_record(w, ctx, type, arg);
-        const long n = w.bytes_written();
-        w.end_stream();
-        return Bytes(sink.bytes.begin(), sink.bytes.begin() + n);
-    }
+    Bytes record(uint8_t type, int arg = 0) const { return record_bytes(ctx, type, arg); }
 
     // The payloads of the record's lines (empty when it was not written).
     std::vector<Bytes> lines(uint8_t type, int arg = 0) const {

@@ -18,14 +18,7 @@ using test::read_stream;
 using test::whole_stream;
 
 Bytes record_bytes(CustomerDatabase& db, SystemConfig& cfg, uint8_t type, int arg = 0) {
-    RecordContext ctx(db, cfg);
-    MemoryBlockSink sink;
-    RecordWriter w;
-    w.begin_records(sink);
-    write_record(w, ctx, type, arg);
-    const long n = w.bytes_written();
-    w.end_stream();
-    return Bytes(sink.bytes.begin(), sink.bytes.begin() + n);
+    return test::record_bytes(RecordContext(db, cfg), type, arg);
 }
 
 // RECORD_START "!" type, then each line, then RECORD_END.

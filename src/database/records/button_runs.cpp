@@ -53,16 +53,8 @@ void decode_buttons(LineReader& r, ButtonTables& t, int port) {
     }
 }
 
-int station_count(const SystemConfig& c) {
-    return c.station_count < 0 ? 0 : (c.station_count > STATION_PORTS ? STATION_PORTS : c.station_count);
-}
-
 void write_button_runs(RecordWriter& w, const RecordContext& ctx, int mode) {
-    const int16_t* markers = nullptr;
-    if (mode == WRITE_MODIFIED) {
-        static const std::array<int16_t, STATION_PORTS> none{};
-        markers = ctx.changes ? ctx.changes->station_buttons_changed.data() : none.data();
-    }
+    const int16_t* markers = run_markers(mode, ctx.changes, &ChangeTracker::station_buttons_changed);
     const ButtonTables& t = ctx.db.buttons;
     auto same = [&t](int a, int b) { return t.buttons[static_cast<size_t>(a)] == t.buttons[static_cast<size_t>(b)]; };
     w.begin_record('+');
@@ -72,13 +64,9 @@ void write_button_runs(RecordWriter& w, const RecordContext& ctx, int mode) {
 }
 
 void decode_button_runs(RecordContext& ctx, LineReader& line, int) {
-    int first, last;
     // Ports beyond the configured stations are clipped away.
-    if (!read_run_range(line, RunIndexForm::offset, station_count(ctx.config), first, last)) return;
-    for (int port = first; port <= last; ++port) {
-        LineReader r = line;
-        decode_buttons(r, ctx.db.buttons, port);
-    }
+    read_run_line(line, RunIndexForm::offset, station_count(ctx.config),
+                  [&](LineReader& r, int port) { decode_buttons(r, ctx.db.buttons, port); });
 }
 
 }  // namespace

@@ -11,16 +11,13 @@ constexpr int UNITED_KINGDOM = 17;
 void put_ring(LineBuilder& b, uint8_t mode, const std::array<uint8_t, RING_BYTES>& ring) {
     b.marked_or_none(mode);
     // Ring bytes move by 32 modulo 256 and never take the 0xFF form.
-    for (uint8_t v : ring) b.byte(static_cast<uint8_t>(v + 32));
+    for (uint8_t v : ring) b.offset(v);
 }
 
 bool get_ring(LineReader& r, uint8_t& mode, std::array<uint8_t, RING_BYTES>& ring) {
     if (!r.marked_or_none(mode, uint8_t{255})) return false;
-    for (uint8_t& v : ring) {
-        uint8_t b;
-        if (!r.byte(b)) return false;
-        v = static_cast<uint8_t>(b - 32);
-    }
+    for (uint8_t& v : ring)
+        if (!r.offset(v)) return false;
     return true;
 }
 
@@ -85,15 +82,9 @@ void decode_co_line(LineReader& r, CoLineTables& t, int co, bool uk) {
     get_ring(r, ring.night_hunt, ring.night_ring);
 }
 
-int co_count(const SystemConfig& c) { return c.co_line_count < 0 ? 0 : (c.co_line_count > CO_LINES ? CO_LINES : c.co_line_count); }
-
 void write_co_lines(RecordWriter& w, const RecordContext& ctx, int mode) {
     const bool uk = ctx.config.nation_code == UNITED_KINGDOM;
-    const int16_t* markers = nullptr;
-    if (mode == WRITE_MODIFIED) {
-        static const std::array<int16_t, CO_LINES> none{};
-        markers = ctx.changes ? ctx.changes->co_line_changed.data() : none.data();
-    }
+    const int16_t* markers = run_markers(mode, ctx.changes, &ChangeTracker::co_line_changed);
     const CoLineTables& t = ctx.db.co_lines;
     // All attribute fields, both ring assignments, and the AC15 fields where they are sent.
     auto same = [&t, uk](int a, int b) {
@@ -110,12 +101,8 @@ void write_co_lines(RecordWriter& w, const RecordContext& ctx, int mode) {
 
 void decode_co_lines(RecordContext& ctx, LineReader& line, int) {
     const bool uk = ctx.config.nation_code == UNITED_KINGDOM;
-    int first, last;
-    if (!read_run_range(line, RunIndexForm::marked, CO_LINES, first, last)) return;
-    for (int co = first; co <= last; ++co) {
-        LineReader r = line;
-        decode_co_line(r, ctx.db.co_lines, co, uk);
-    }
+    read_run_line(line, RunIndexForm::marked, CO_LINES,
+                  [&](LineReader& r, int co) { decode_co_line(r, ctx.db.co_lines, co, uk); });
 }
 
 }  // namespace

@@ -8,17 +8,42 @@
 //       of entry i while same(i, j) holds (the table's compared fields) and
 //       its line data are the same bytes;
 //       else only entries whose marker is set, each a run of one.
+//   run_markers(mode, changes, &ChangeTracker::member)
+//       the markers for write_run_lines: null for a whole write; for
+//       WRITE_MODIFIED the tracker's (none set when nothing tracks changes).
 //   read_run_range(line, form, limit, first, last)
 //       the two indices, clipped to 0..limit-1; false when the line cannot
 //       name a run (too short, first beyond the table or after last).
+//   read_run_line(line, form, limit, decode)
+//       decode(reader, i) for each entry of the run, every one from the same
+//       data bytes; nothing when the line names no run.
 #include <cstring>
 
+#include "database/record_registry.h"
 #include "database/record_stream.h"
 #include "database/records/line_guard.h"
+#include "database/system_config.h"
+#include "database/tables/co_line_tables.h"
+#include "database/tables/station_tables.h"
 
 namespace velda {
 
 enum class RunIndexForm { marked, offset };
+
+// The entries the configuration has, clipped to the table.
+inline int co_count(const SystemConfig& c) {
+    return c.co_line_count < 0 ? 0 : (c.co_line_count > CO_LINES ? CO_LINES : c.co_line_count);
+}
+inline int station_count(const SystemConfig& c) {
+    return c.station_count < 0 ? 0 : (c.station_count > STATION_PORTS ? STATION_PORTS : c.station_count);
+}
+
+template <size_t N>
+const int16_t* run_markers(int mode, const ChangeTracker* changes, std::array<int16_t, N> ChangeTracker::*which) {
+    if (mode != WRITE_MODIFIED) return nullptr;
+    static const std::array<int16_t, N> none{};
+    return changes ? (changes->*which).data() : none.data();
+}
 
 template <class Encode, class Same>
 void write_run_lines(RecordWriter& w, int count, RunIndexForm form, Encode&& encode, Same&& same,
@@ -72,6 +97,16 @@ inline bool read_run_range(LineReader& r, RunIndexForm form, int limit, int& fir
     first = a;
     last = b;
     return true;
+}
+
+template <class Decode>
+void read_run_line(LineReader& line, RunIndexForm form, int limit, Decode&& decode) {
+    int first, last;
+    if (!read_run_range(line, form, limit, first, last)) return;
+    for (int i = first; i <= last; ++i) {
+        LineReader r = line;
+        decode(r, i);
+    }
 }
 
 }  // namespace velda

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "database/records/line_guard.h"
+#include "database/records/slot_io.h"
 
 namespace velda {
 namespace {
@@ -11,13 +12,6 @@ namespace {
 // Every line goes out guarded: a value that reached a table from outside the
 // editors (the slot assignment comes raw from the KSU's memory monitor) and
 // has no byte form of its own travels as 0xFF, never as a mark.
-
-template <size_t N>
-void read_slot(LineReader& r, TextSlot<N>& slot) {
-    char buf[N];
-    r.text(buf, static_cast<int>(N));
-    set_slot_text(slot, buf);
-}
 
 // One line per entry, every entry (empty ones as empty lines).
 template <size_t N, size_t M>
@@ -53,7 +47,7 @@ void write_stored_text_lines(RecordWriter& w, uint8_t type, const std::array<Tex
 template <size_t N, size_t M>
 void read_text_line(std::array<TextSlot<N>, M>& list, LineReader& r, int index, int count) {
     if (index < 0 || index >= count || index >= static_cast<int>(M)) return;
-    read_slot(r, list[static_cast<size_t>(index)]);
+    get_text_slot(r, list[static_cast<size_t>(index)]);
 }
 
 template <size_t N, size_t M>
@@ -144,9 +138,7 @@ void read_auth_codes(RecordContext& ctx, LineReader& r, int line) {
             code.fill(0);
             continue;
         }
-        char buf[AUTH_CODE_SLOT];
-        if (!r.padded_text(buf, AUTH_CODE_SLOT, 6)) return;
-        set_slot_text(code, buf);
+        if (!get_padded_slot(r, code, 6)) return;
     }
 }
 
@@ -468,7 +460,7 @@ void write_lcr_autho(RecordWriter& w, const RecordContext& ctx, int) {
 
 void read_lcr_autho(RecordContext& ctx, LineReader& r, int line) {
     if (line < 0 || line >= LCR_ROUTES * LCR_AUTHO_GROUPS) return;
-    read_slot(r, ctx.db.lcr.lcr_autho_codes[static_cast<size_t>(line / LCR_AUTHO_GROUPS)]
+    get_text_slot(r, ctx.db.lcr.lcr_autho_codes[static_cast<size_t>(line / LCR_AUTHO_GROUPS)]
                                            [static_cast<size_t>(line % LCR_AUTHO_GROUPS)]);
 }
 

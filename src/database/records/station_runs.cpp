@@ -128,17 +128,9 @@ void decode_station(LineReader& r, StationTables& t, int port, bool uk) {
     r.offset_or_none(group.subattendant, int16_t{-1});
 }
 
-int station_count(const SystemConfig& c) {
-    return c.station_count < 0 ? 0 : (c.station_count > STATION_PORTS ? STATION_PORTS : c.station_count);
-}
-
 void write_stations(RecordWriter& w, const RecordContext& ctx, int mode) {
     const bool uk = ctx.config.nation_code == UNITED_KINGDOM;
-    const int16_t* markers = nullptr;
-    if (mode == WRITE_MODIFIED) {
-        static const std::array<int16_t, STATION_PORTS> none{};
-        markers = ctx.changes ? ctx.changes->station_attrs_changed.data() : none.data();
-    }
+    const int16_t* markers = run_markers(mode, ctx.changes, &ChangeTracker::station_attrs_changed);
     const StationTables& t = ctx.db.stations;
     // All 40 attributes (also the two sent for nation 17 only), the zone,
     // group access and access area flags and the tenant group.
@@ -156,12 +148,8 @@ void write_stations(RecordWriter& w, const RecordContext& ctx, int mode) {
 
 void decode_stations(RecordContext& ctx, LineReader& line, int) {
     const bool uk = ctx.config.nation_code == UNITED_KINGDOM;
-    int first, last;
-    if (!read_run_range(line, RunIndexForm::offset, STATION_PORTS, first, last)) return;
-    for (int port = first; port <= last; ++port) {
-        LineReader r = line;
-        decode_station(r, ctx.db.stations, port, uk);
-    }
+    read_run_line(line, RunIndexForm::offset, STATION_PORTS,
+                  [&](LineReader& r, int port) { decode_station(r, ctx.db.stations, port, uk); });
 }
 
 }  // namespace
