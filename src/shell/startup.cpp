@@ -108,7 +108,6 @@ int run_velda() {
         return 1;
     }
     SystemClock clock(settings.time_scale);
-    clock.set_before_wait([&screen, &console] { screen.render(console); });
     TerminalKeyboard keyboard(screen, console);
     Speaker speaker(settings.sound, [&screen] { screen.beep(); });
     UiContext ui{console, keyboard, clock, speaker, {}};
