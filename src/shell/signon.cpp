@@ -55,6 +55,16 @@ int read_answer_key(UiContext& ui) {
     return k;
 }
 
+// Asks on the bottom line and puts back what the line showed: the answer key.
+int ask_on_bottom_line(UiContext& ui, const char* question) {
+    BottomLineBuffer saved;
+    save_bottom_line(ui, saved);
+    show_warning(ui, question, 3, 0, 1, 0);
+    const int answer = read_answer_key(ui);
+    restore_bottom_line(ui, saved);
+    return answer;
+}
+
 }  // namespace
 
 void draw_welcome_screen(UiContext& ui) {
@@ -97,11 +107,7 @@ int ask_manager_password(App& app) {
             for (size_t i = 0; i < length; ++i) ui.con.put_char('*');
             break;
         }
-        BottomLineBuffer saved;
-        save_bottom_line(ui, saved);
-        show_warning(ui, text::RETRY_PASSWORD, 3, 0, 1, 0);
-        const int answer = read_answer_key(ui);
-        restore_bottom_line(ui, saved);
+        const int answer = ask_on_bottom_line(ui, text::RETRY_PASSWORD);
         if (answer == 'y' || answer == 'Y') continue;
         blank_field(ui, PASSWORD_X, PASSWORD_Y, PASSWORD_RIGHT);
         ui.con.gotoxy(PASSWORD_X, PASSWORD_Y);
@@ -130,11 +136,7 @@ int ask_customer_name(App& app, bool& customer_exists) {
         }
         customer_exists = !find_file_ignoring_case(".", std::string(name) + CUSTOMER_FILE_EXTENSION).empty();
         if (!customer_exists) {
-            BottomLineBuffer saved;
-            save_bottom_line(ui, saved);
-            show_warning(ui, text::NO_CUSTOMER_FILE, 3, 0, 1, 0);
-            const int answer = read_answer_key(ui);
-            restore_bottom_line(ui, saved);
+            const int answer = ask_on_bottom_line(ui, text::NO_CUSTOMER_FILE);
             if (answer == 'n' || answer == 'N') continue;
         }
         app.customer_name = name;
