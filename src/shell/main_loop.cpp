@@ -38,7 +38,8 @@ void handle_enter(App& app, LoopState& loop) {
     ShellState& s = app.shell;
     s.resume_flag = 0;
     const int menu = s.current_menu;
-    if (is_editor_menu(menu)) {
+    const bool editor = is_editor_menu(menu);
+    if (editor) {
         s.last_editor_menu = menu;
         s.last_editor_item = s.current_item;
     }
@@ -50,7 +51,6 @@ void handle_enter(App& app, LoopState& loop) {
         restore_work_area(app.ui, s.saved_work_area);
         restore_bottom_line(app.ui, s.saved_bottom_line);
     }
-    const bool editor = is_editor_menu(menu);
     remember_screen(app, editor, editor);
     clear_rows_1_to_24(app);
     // A command returns to the last editor screen on the next pass.
