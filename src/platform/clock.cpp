@@ -12,6 +12,8 @@ uint64_t monotonic_ns() {
 }
 }  // namespace
 
+int64_t real_monotonic_ms() { return static_cast<int64_t>(monotonic_ns() / 1'000'000); }
+
 SystemClock::SystemClock(double scale) : scale_(scale > 0 ? scale : 1.0), start_ns_(monotonic_ns()) {}
 
 uint64_t SystemClock::now_ms() {

@@ -6,6 +6,9 @@
 
 namespace velda {
 
+// Real, unscaled monotonic milliseconds: for poll() deadlines on descriptors.
+int64_t real_monotonic_ms();
+
 class Clock {
 public:
     virtual ~Clock() = default;

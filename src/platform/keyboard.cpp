@@ -1,19 +1,12 @@
 #include "platform/keyboard.h"
 
+#include "platform/clock.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <time.h>
 
 namespace velda {
-
-namespace {
-int64_t real_now_ms() {
-    timespec ts{};
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    return static_cast<int64_t>(ts.tv_sec) * 1000 + ts.tv_nsec / 1'000'000;
-}
-}  // namespace
 
 void Keyboard::set_periodic_task(int interval_ms, std::function<void()> task) {
     periodic_interval_ = interval_ms;
@@ -23,14 +16,14 @@ void Keyboard::set_periodic_task(int interval_ms, std::function<void()> task) {
 bool Keyboard::wait_for_key(int real_timeout_ms) {
     if (!queue_.empty()) return true;
     if (!live()) return fill(0) && !queue_.empty();
-    const int64_t deadline = real_timeout_ms < 0 ? -1 : real_now_ms() + real_timeout_ms;
-    int64_t next_task = periodic_ ? real_now_ms() + periodic_interval_ : -1;
+    const int64_t deadline = real_timeout_ms < 0 ? -1 : real_monotonic_ms() + real_timeout_ms;
+    int64_t next_task = periodic_ ? real_monotonic_ms() + periodic_interval_ : -1;
     for (;;) {
         int64_t wake = deadline;
         if (next_task >= 0 && (wake < 0 || next_task < wake)) wake = next_task;
-        const int timeout = wake < 0 ? -1 : static_cast<int>(std::max<int64_t>(0, wake - real_now_ms()));
+        const int timeout = wake < 0 ? -1 : static_cast<int>(std::max<int64_t>(0, wake - real_monotonic_ms()));
         if (fill(timeout) && !queue_.empty()) return true;
-        const int64_t now = real_now_ms();
+        const int64_t now = real_monotonic_ms();
         if (next_task >= 0 && now >= next_task) {
             periodic_();
             next_task = now + periodic_interval_;

@@ -1,20 +1,13 @@
 #include "platform/serial_fd.h"
 
+#include "platform/clock.h"
+
 #include <poll.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <ctime>
 
 namespace velda {
-
-namespace {
-int64_t monotonic_ms() {
-    timespec ts{};
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    return static_cast<int64_t>(ts.tv_sec) * 1000 + ts.tv_nsec / 1'000'000;
-}
-}  // namespace
 
 void fd_make_raw(termios& t) {
     cfmakeraw(&t);
@@ -36,9 +29,9 @@ int fd_read_available(int fd, uint8_t* buffer, int max) {
 
 bool fd_wait_readable(int fd, int real_ms) {
     pollfd p{fd, POLLIN, 0};
-    const int64_t deadline = monotonic_ms() + (real_ms > 0 ? real_ms : 0);
+    const int64_t deadline = real_monotonic_ms() + (real_ms > 0 ? real_ms : 0);
     for (;;) {
-        const int64_t left = deadline - monotonic_ms();
+        const int64_t left = deadline - real_monotonic_ms();
         const int r = ::poll(&p, 1, left > 0 ? static_cast<int>(left) : 0);
         if (r < 0 && errno == EINTR) continue;
         return r > 0 && (p.revents & POLLIN) != 0;
@@ -46,7 +39,7 @@ bool fd_wait_readable(int fd, int real_ms) {
 }
 
 int fd_write_bounded(int fd, const uint8_t* data, int n, int real_ms) {
-    const int64_t deadline = monotonic_ms() + (real_ms > 0 ? real_ms : 0);
+    const int64_t deadline = real_monotonic_ms() + (real_ms > 0 ? real_ms : 0);
     int done = 0;
     while (done < n) {
         const ssize_t w = ::write(fd, data + done, static_cast<size_t>(n - done));
@@ -56,7 +49,7 @@ int fd_write_bounded(int fd, const uint8_t* data, int n, int real_ms) {
         }
         if (w < 0 && errno == EINTR) continue;
         if (w < 0 && errno != EAGAIN && errno != EWOULDBLOCK) break;
-        const int64_t left = deadline - monotonic_ms();
+        const int64_t left = deadline - real_monotonic_ms();
         if (left <= 0) break;
         pollfd p{fd, POLLOUT, 0};
         const int r = ::poll(&p, 1, static_cast<int>(left));

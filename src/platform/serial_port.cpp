@@ -61,9 +61,6 @@ public:
         if (ls.parity != 'N') t.c_cflag |= PARENB;
         if (ls.parity == 'O') t.c_cflag |= PARODD;
         if (ls.stop_bits == 2) t.c_cflag |= CSTOPB;
-        t.c_iflag &= ~(IXON | IXOFF | IXANY);
-        t.c_cc[VMIN] = 0;
-        t.c_cc[VTIME] = 0;
         cfsetispeed(&t, termios_speed(ls.baud));
         cfsetospeed(&t, termios_speed(ls.baud));
         return tcsetattr(fd_, TCSANOW, &t) == 0;

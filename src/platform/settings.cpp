@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <type_traits>
 
 namespace velda {
 
@@ -21,11 +22,13 @@ void wrong_kind(Settings& s, const std::string& path, const char* section, const
         s.error = " Settings " + short_name(path) + ": [" + section + "] " + key + " ignored ";
 }
 
-void read_string(Settings& s, const std::string& path, const toml::table& t, const char* section,
-                 const char* key, std::string& out) {
+// A key left out keeps the default; one of the wrong kind, or not usable, is reported.
+template <typename T>
+void read_value(Settings& s, const std::string& path, const toml::table& t, const char* section,
+                const char* key, T& out, bool (*usable)(std::type_identity_t<T>) = nullptr) {
     const auto node = t[section][key];
     if (!node) return;
-    if (auto v = node.value<std::string>())
+    if (auto v = node.value<T>(); v && (!usable || usable(*v)))
         out = *v;
     else
         wrong_kind(s, path, section, key);
@@ -51,27 +54,17 @@ Settings load_settings_from(const std::string& path) {
         return s;
     }
     s.source = path;
-    read_string(s, path, t, "serial", "com1", s.com[0]);
-    read_string(s, path, t, "serial", "com2", s.com[1]);
-    read_string(s, path, t, "serial", "com3", s.com[2]);
-    read_string(s, path, t, "ksu", "password_a", s.ksu_password_a);
-    read_string(s, path, t, "ksu", "password_b", s.ksu_password_b);
-    read_string(s, path, t, "ksu", "monitor_password", s.ksu_monitor_password);
-    read_string(s, path, t, "manager", "default_password", s.default_manager_password);
-    read_string(s, path, t, "printer", "destination", s.printer_destination);
-    read_string(s, path, t, "shell", "command", s.shell_command);
-    if (const auto node = t["timing"]["scale"]) {
-        if (auto v = node.value<double>(); v && *v > 0)
-            s.time_scale = *v;
-        else
-            wrong_kind(s, path, "timing", "scale");
-    }
-    if (const auto node = t["speaker"]["sound"]) {
-        if (auto v = node.value<bool>())
-            s.sound = *v;
-        else
-            wrong_kind(s, path, "speaker", "sound");
-    }
+    read_value(s, path, t, "serial", "com1", s.com[0]);
+    read_value(s, path, t, "serial", "com2", s.com[1]);
+    read_value(s, path, t, "serial", "com3", s.com[2]);
+    read_value(s, path, t, "ksu", "password_a", s.ksu_password_a);
+    read_value(s, path, t, "ksu", "password_b", s.ksu_password_b);
+    read_value(s, path, t, "ksu", "monitor_password", s.ksu_monitor_password);
+    read_value(s, path, t, "manager", "default_password", s.default_manager_password);
+    read_value(s, path, t, "printer", "destination", s.printer_destination);
+    read_value(s, path, t, "shell", "command", s.shell_command);
+    read_value(s, path, t, "timing", "scale", s.time_scale, [](double v) { return v > 0; });
+    read_value(s, path, t, "speaker", "sound", s.sound);
     return s;
 }
 

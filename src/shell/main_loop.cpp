@@ -9,15 +9,6 @@ namespace {
 
 bool is_editor_menu(int menu) { return menu >= MENU_ALL && menu <= MENU_LCR; }
 
-// Saves the bottom line, draws the help line and saves the work area: the
-// picture the menu bar is drawn over.
-void remember_screen(App& app, bool save_bottom, bool save_work) {
-    ShellState& s = app.shell;
-    if (save_bottom) save_bottom_line(app.ui, s.saved_bottom_line);
-    draw_help_line(app.ui);
-    if (save_work) save_work_area(app.ui, s.saved_work_area);
-}
-
 void clear_rows_1_to_24(App& app) {
     set_colour(app.ui, COLOUR_WORK);
     clear_work_area(app.ui);
@@ -47,7 +38,8 @@ void handle_enter(App& app, LoopState& loop) {
     ShellState& s = app.shell;
     s.resume_flag = 0;
     const int menu = s.current_menu;
-    if (is_editor_menu(menu)) {
+    const bool editor = is_editor_menu(menu);
+    if (editor) {
         s.last_editor_menu = menu;
         s.last_editor_item = s.current_item;
     }
@@ -59,7 +51,6 @@ void handle_enter(App& app, LoopState& loop) {
         restore_work_area(app.ui, s.saved_work_area);
         restore_bottom_line(app.ui, s.saved_bottom_line);
     }
-    const bool editor = is_editor_menu(menu);
     remember_screen(app, editor, editor);
     clear_rows_1_to_24(app);
     // A command returns to the last editor screen on the next pass.
@@ -69,6 +60,13 @@ void handle_enter(App& app, LoopState& loop) {
 }
 
 }  // namespace
+
+void remember_screen(App& app, bool save_bottom, bool save_work) {
+    ShellState& s = app.shell;
+    if (save_bottom) save_bottom_line(app.ui, s.saved_bottom_line);
+    draw_help_line(app.ui);
+    if (save_work) save_work_area(app.ui, s.saved_work_area);
+}
 
 void menu_key(App& app, int scan_code) {
     if (move_menu_highlight(app.shell, static_cast<uint8_t>(scan_code))) return;

@@ -9,4 +9,7 @@ void run_main_loop(App& app);
 void menu_bar_key(App& app, int key);
 // An extended key on the menu bar, by its scan code: arrows, F1, F9, Alt-X.
 void menu_key(App& app, int scan_code);
+// Saves the bottom line, draws the help line and saves the work area: the
+// picture the menu bar is drawn over.
+void remember_screen(App& app, bool save_bottom, bool save_work);
 }  // namespace velda

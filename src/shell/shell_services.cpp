@@ -21,6 +21,16 @@ extern char** environ;
 
 namespace velda {
 
+namespace {
+// Records read for the program mark what they change.
+RecordContext tracked_context(App& app, RecordOrigin origin) {
+    RecordContext rc(app.db, app.config);
+    rc.changes = &app.changes;
+    rc.origin = origin;
+    return rc;
+}
+}  // namespace
+
 int ShellServices::run_program(const std::vector<std::string>& argv) {
     if (argv.empty()) return -1;
     std::vector<char*> args;
@@ -99,9 +109,7 @@ int ShellServices::download_item(App& app, int item) {
     const int r = send_request(ctx, item);
     if (r != LINK_ACK) return r;
     KsuBlockSource source(app.serial);
-    RecordContext rc(app.db, app.config);
-    rc.changes = &app.changes;
-    rc.origin = RecordOrigin::ksu;
+    RecordContext rc = tracked_context(app, RecordOrigin::ksu);
     const int result = read_records(source, rc);
     app.serial.send_end_packet();
     return result;
@@ -118,9 +126,7 @@ void ShellServices::fixed_wait(App& app, uint64_t ms) {
 }
 
 int ShellServices::read_configuration_record(App& app, BlockSource* source, ReplacingFileWriter* file) {
-    RecordContext rc(app.db, app.config);
-    rc.changes = &app.changes;
-    rc.origin = source ? RecordOrigin::file : RecordOrigin::ksu;
+    RecordContext rc = tracked_context(app, source ? RecordOrigin::file : RecordOrigin::ksu);
     std::vector<uint8_t> kept;
     if (file) rc.config_file_out = &kept;
     int result;
@@ -143,8 +149,7 @@ void ShellServices::init_database(App& app) { velda::init_database(app.db, app.c
 int ShellServices::read_customer_file(App& app, const std::string&) {
     CustomerFiles files;
     files.customer = app.customer_name;
-    RecordContext rc(app.db, app.config);
-    rc.changes = &app.changes;
+    RecordContext rc = tracked_context(app, RecordOrigin::file);
     return load_customer_file(files, rc, false);
 }
 
@@ -152,8 +157,7 @@ void ShellServices::read_extension_file(App& app, const std::string& path) {
     ExtensionData data;
     ExtensionFound found;
     if (!velda::read_extension_file(path, data, &found)) return;
-    RecordContext rc(app.db, app.config);
-    rc.changes = &app.changes;
+    RecordContext rc = tracked_context(app, RecordOrigin::file);
     apply_extension_data(rc, data, found);
 }
 

@@ -44,6 +44,13 @@ void blank_field(UiContext& ui, int x, int y, int right) {
     for (int i = x; i <= right; ++i) ui.con.put_char(' ');
 }
 
+// A password typed is left on the sign-on as one "*" per character.
+void show_password_stars(UiContext& ui, size_t length) {
+    blank_field(ui, PASSWORD_X, PASSWORD_Y, PASSWORD_RIGHT);
+    ui.con.gotoxy(PASSWORD_X, PASSWORD_Y);
+    for (size_t i = 0; i < length; ++i) ui.con.put_char('*');
+}
+
 // The key answering a question on the bottom line (an extended key's scan
 // code is read with it and counts as "other").
 int read_answer_key(UiContext& ui) {
@@ -53,6 +60,16 @@ int read_answer_key(UiContext& ui) {
         k = 0;
     }
     return k;
+}
+
+// Asks on the bottom line and puts back what the line showed: the answer key.
+int ask_on_bottom_line(UiContext& ui, const char* question) {
+    BottomLineBuffer saved;
+    save_bottom_line(ui, saved);
+    show_warning(ui, question, 3, 0, 1, 0);
+    const int answer = read_answer_key(ui);
+    restore_bottom_line(ui, saved);
+    return answer;
 }
 
 }  // namespace
@@ -91,21 +108,12 @@ int ask_manager_password(App& app) {
         if (manager_password_matches(typed, app.manager_password_field, app.manager_password_from_file,
                                      app.settings.default_manager_password)) {
             app.config.is_manager = 1;
-            // Shown as one "*" per character typed.
-            blank_field(ui, PASSWORD_X, PASSWORD_Y, PASSWORD_RIGHT);
-            ui.con.gotoxy(PASSWORD_X, PASSWORD_Y);
-            for (size_t i = 0; i < length; ++i) ui.con.put_char('*');
+            show_password_stars(ui, length);
             break;
         }
-        BottomLineBuffer saved;
-        save_bottom_line(ui, saved);
-        show_warning(ui, text::RETRY_PASSWORD, 3, 0, 1, 0);
-        const int answer = read_answer_key(ui);
-        restore_bottom_line(ui, saved);
+        const int answer = ask_on_bottom_line(ui, text::RETRY_PASSWORD);
         if (answer == 'y' || answer == 'Y') continue;
-        blank_field(ui, PASSWORD_X, PASSWORD_Y, PASSWORD_RIGHT);
-        ui.con.gotoxy(PASSWORD_X, PASSWORD_Y);
-        for (size_t i = 0; i < length; ++i) ui.con.put_char('*');
+        show_password_stars(ui, length);
         break;
     }
     sodium_memzero(typed, sizeof typed);
@@ -130,11 +138,7 @@ int ask_customer_name(App& app, bool& customer_exists) {
         }
         customer_exists = !find_file_ignoring_case(".", std::string(name) + CUSTOMER_FILE_EXTENSION).empty();
         if (!customer_exists) {
-            BottomLineBuffer saved;
-            save_bottom_line(ui, saved);
-            show_warning(ui, text::NO_CUSTOMER_FILE, 3, 0, 1, 0);
-            const int answer = read_answer_key(ui);
-            restore_bottom_line(ui, saved);
+            const int answer = ask_on_bottom_line(ui, text::NO_CUSTOMER_FILE);
             if (answer == 'n' || answer == 'N') continue;
         }
         app.customer_name = name;

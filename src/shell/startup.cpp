@@ -70,9 +70,7 @@ void start_session(App& app) {
     // With no screen to show, the frame still gives the menu bar its background.
     if (dispatch_menu_item(app, MENU_ALL, 0) == -1) draw_screen_frame(app.ui);
 
-    save_bottom_line(app.ui, s.saved_bottom_line);
-    draw_help_line(app.ui);
-    save_work_area(app.ui, s.saved_work_area);
+    remember_screen(app, true, true);
     full_screen_window(app.ui);
     app.ui.all_walk_active = 0;
     app.ui.screen_pages_itself = 0;
@@ -108,7 +106,6 @@ int run_velda() {
         return 1;
     }
     SystemClock clock(settings.time_scale);
-    clock.set_before_wait([&screen, &console] { screen.render(console); });
     TerminalKeyboard keyboard(screen, console);
     Speaker speaker(settings.sound, [&screen] { screen.beep(); });
     UiContext ui{console, keyboard, clock, speaker, {}};
