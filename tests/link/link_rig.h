@@ -14,12 +14,10 @@
 #include "ksu_sim.h"
 #include "link/ksu_connection.h"
 #include "platform/clock.h"
-#include "platform/console.h"
-#include "platform/keyboard.h"
 #include "platform/serial_memory.h"
 #include "platform/serial_port.h"
-#include "platform/speaker.h"
 #include "sim_server.h"
+#include "support/test_support.h"
 
 namespace velda::test {
 
@@ -51,30 +49,21 @@ inline sim::SimOptions sim_options(int nation = 1, const std::string& version = 
 }
 
 template <class ClockType>
-struct LinkRig {
-    Console con;
-    ScriptedKeyboard keys;
-    ClockType clock;
-    Speaker speaker;
-    UiContext ui{con, keys, clock, speaker, {}};
-    Settings settings;
-    CustomerDatabase db;
-    ChangeTracker changes;
-    SystemConfig config;
+struct LinkRig : ProgramParts<ScriptedKeyboard, ClockType> {
     LinkState state;
-    SerialDriver driver{clock};
-    LinkContext ctx{ui, settings, driver, db, changes, config, state, 0.0};
+    SerialDriver driver{this->clock};
+    LinkContext ctx{this->ui, this->settings, driver, this->db, this->changes, this->config, state, 0.0};
     // Bottom-line texts standing while the program paused for a second or more.
     std::vector<std::string> messages;
 
     explicit LinkRig(int nation = 1) {
-        settings.ksu_password_a = "KSUADMIN26";
-        settings.ksu_password_b = "KSUPROG";
-        settings.ksu_monitor_password = "MONPAS";
-        config.nation_code = nation;
-        clock.on_sleep = [this](uint64_t ms) {
+        this->settings.ksu_password_a = "KSUADMIN26";
+        this->settings.ksu_password_b = "KSUPROG";
+        this->settings.ksu_monitor_password = "MONPAS";
+        this->config.nation_code = nation;
+        this->clock.on_sleep = [this](uint64_t ms) {
             if (ms < 1000) return;
-            std::string row = con.row_text(25);
+            std::string row = this->con.row_text(25);
             row.erase(row.find_last_not_of(' ') + 1);
             if (!row.empty() && (messages.empty() || messages.back() != row)) messages.push_back(row);
         };
