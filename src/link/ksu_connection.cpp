@@ -23,9 +23,6 @@ int send_line_less_record(LinkContext& ctx, uint8_t record_class, uint8_t type) 
     payload[4] = 0x04;
     return ctx.driver.send_packet(payload, PACKET_DATA);
 }
-
-// One wait on the line until the DOS seconds value may have changed.
-void wait_a_tick(LinkContext& ctx) { ctx.driver.wait_for_input(ctx.driver.ms_to_next_second()); }
 }  // namespace
 
 const std::string& serial_device_path(const Settings& settings, int selector) {
@@ -119,7 +116,7 @@ int ksu_login(LinkContext& ctx, int password_index) {
                 remembered = seconds;
                 if (--budget == 0) try_over = true;
             }
-            if (!try_over && !d.ring().count) wait_a_tick(ctx);
+            if (!try_over && !d.ring().count) d.wait_for_next_second();
             // A KSU that never stops talking still ends the try.
             if (clock.now_ms() - start >= LOGIN_TRY_LIMIT_MS) try_over = true;
         }

@@ -31,7 +31,7 @@ public:
             if (--budget_ <= 0) return false;
         }
         if (ctx_.ui.clock.now_ms() - start_ >= limit_ms) return false;
-        ctx_.driver.wait_for_input(ctx_.driver.ms_to_next_second());
+        ctx_.driver.wait_for_next_second();
         return true;
     }
     bool over(uint64_t limit_ms) const { return ctx_.ui.clock.now_ms() - start_ >= limit_ms; }
