@@ -56,6 +56,8 @@ std::string version_from_banner(const std::string& capture) {
     return capture.substr(capture.size() - 6, 5);
 }
 
+size_t version_banner_size(const SystemConfig& config) { return config.nation_code == 9 ? 15 : 14; }
+
 void set_ksu_version(SystemConfig& config, const std::string& text) {
     config.ksu_version_text = text;
     config.ksu_version_level = ksu_version_level(text);
@@ -73,7 +75,7 @@ void link_message(LinkContext& ctx, const char* message, int duration_ms) {
 int ksu_login(LinkContext& ctx, int password_index) {
     SerialDriver& d = ctx.driver;
     Clock& clock = ctx.ui.clock;
-    const size_t banner_size = ctx.config.nation_code == 9 ? 15 : 14;
+    const size_t banner_size = version_banner_size(ctx.config);
     for (int attempt = 0; attempt < LOGIN_TRIES; ++attempt) {
         d.send_byte(BYTE_CR);
         std::string banner, prompt;

@@ -119,7 +119,7 @@ void isdn_station_flags(uint8_t byte, int& sub_addressing, int& long_conference)
 int monitor_login(LinkContext& ctx) {
     SerialDriver& d = ctx.driver;
     ctx.driver.reset_link();
-    const size_t banner_size = ctx.config.nation_code == 9 ? 15 : 14;
+    const size_t banner_size = version_banner_size(ctx.config);
     for (int attempt = 0; attempt < MONITOR_LOGIN_TRIES; ++attempt) {
         send_cr(ctx);
         SilenceWatch watch(ctx);
