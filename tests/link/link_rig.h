@@ -5,7 +5,6 @@
 // the line, message pauses skipped) or answering in-process on a memory line
 // in fake time.
 #include <algorithm>
-#include <ctime>
 #include <functional>
 #include <memory>
 #include <string>
@@ -24,7 +23,7 @@ namespace velda::test {
 // Real time for waits on the line; pauses (messages, fixed waits) take no time.
 class FastClock final : public Clock {
 public:
-    uint64_t now_ms() override { return real_now() + skipped_; }
+    uint64_t now_ms() override { return real_.now_ms() + skipped_; }
     void sleep_ms(uint64_t ms) override {
         if (on_sleep) on_sleep(ms);
         skipped_ += ms;
@@ -33,11 +32,7 @@ public:
     std::function<void(uint64_t)> on_sleep;
 
 private:
-    static uint64_t real_now() {
-        timespec ts{};
-        clock_gettime(CLOCK_MONOTONIC, &ts);
-        return static_cast<uint64_t>(ts.tv_sec) * 1000 + static_cast<uint64_t>(ts.tv_nsec) / 1'000'000;
-    }
+    SystemClock real_;
     uint64_t skipped_ = 0;
 };
 
