@@ -30,7 +30,7 @@ public:
             remembered_ = s;
             if (--budget_ <= 0) return false;
         }
-        if (ctx_.ui.clock.now_ms() - start_ >= limit_ms) return false;
+        if (over(limit_ms)) return false;
         ctx_.driver.wait_for_next_second();
         return true;
     }
