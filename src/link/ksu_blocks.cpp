@@ -18,13 +18,13 @@ int KsuBlockSink::finish() {
 }
 
 int KsuBlockSource::read_block(uint8_t* block) {
-    last_ = ++packets_ > KSU_SOURCE_MAX_PACKETS ? LINK_NAK : driver_.receive_packet(block);
-    if (last_ == PACKET_DATA) {
+    const int r = ++packets_ > KSU_SOURCE_MAX_PACKETS ? LINK_NAK : driver_.receive_packet(block);
+    if (r == PACKET_DATA) {
         if (capture_) capture_->insert(capture_->end(), block, block + RECORD_BLOCK_SIZE);
         return RECORD_BLOCK_SIZE;
     }
-    if (last_ == PACKET_END) return 0;
-    return -last_;
+    if (r == PACKET_END) return 0;
+    return -r;
 }
 
 }  // namespace velda

@@ -6,8 +6,7 @@
 //                                 a failure nothing more is sent and the failure repeats
 //   sink.finish()                 after end_stream: the end-of-transmission packet
 //   KsuBlockSource source(driver) read_block: 128 for a data packet, 0 for the end
-//                                 packet, negative on failure; last_result() keeps the
-//                                 link result of the last packet (1, 4, 0x15, 0x17)
+//                                 packet, negative on failure (the link result negated)
 //   KsuBlockSource source(driver, &bytes)   also appends every data block taken to bytes
 #include <vector>
 
@@ -39,13 +38,10 @@ public:
     explicit KsuBlockSource(SerialDriver& driver, std::vector<uint8_t>* capture = nullptr)
         : driver_(driver), capture_(capture) {}
     int read_block(uint8_t* block) override;
-    int last_result() const { return last_; }
-    bool failed() const { return last_ != PACKET_DATA && last_ != PACKET_END; }
 
 private:
     SerialDriver& driver_;
     std::vector<uint8_t>* capture_;
-    int last_ = PACKET_DATA;
     int packets_ = 0;
 };
 

@@ -23,9 +23,6 @@ int send_line_less_record(LinkContext& ctx, uint8_t record_class, uint8_t type) 
     payload[4] = 0x04;
     return ctx.driver.send_packet(payload, PACKET_DATA);
 }
-
-// One wait on the line until the DOS seconds value may have changed.
-void wait_a_tick(LinkContext& ctx) { ctx.driver.wait_for_input(ctx.driver.ms_to_next_second()); }
 }  // namespace
 
 const std::string& serial_device_path(const Settings& settings, int selector) {
@@ -59,6 +56,8 @@ std::string version_from_banner(const std::string& capture) {
     return capture.substr(capture.size() - 6, 5);
 }
 
+size_t version_banner_size(const SystemConfig& config) { return config.nation_code == 9 ? 15 : 14; }
+
 void set_ksu_version(SystemConfig& config, const std::string& text) {
     config.ksu_version_text = text;
     config.ksu_version_level = ksu_version_level(text);
@@ -76,7 +75,7 @@ void link_message(LinkContext& ctx, const char* message, int duration_ms) {
 int ksu_login(LinkContext& ctx, int password_index) {
     SerialDriver& d = ctx.driver;
     Clock& clock = ctx.ui.clock;
-    const size_t banner_size = ctx.config.nation_code == 9 ? 15 : 14;
+    const size_t banner_size = version_banner_size(ctx.config);
     for (int attempt = 0; attempt < LOGIN_TRIES; ++attempt) {
         d.send_byte(BYTE_CR);
         std::string banner, prompt;
@@ -119,7 +118,7 @@ int ksu_login(LinkContext& ctx, int password_index) {
                 remembered = seconds;
                 if (--budget == 0) try_over = true;
             }
-            if (!try_over && !d.ring().count) wait_a_tick(ctx);
+            if (!try_over && !d.ring().count) d.wait_for_next_second();
             // A KSU that never stops talking still ends the try.
             if (clock.now_ms() - start >= LOGIN_TRY_LIMIT_MS) try_over = true;
         }

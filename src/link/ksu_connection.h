@@ -69,6 +69,8 @@ int init_serial_port(LinkContext& ctx);
 // The version text from a captured banner ("Version 2.0Ia?" gives "2.0Ia"):
 // the 5 bytes before the last one.
 std::string version_from_banner(const std::string& capture);
+// Bytes of the banner from its 'V' on: nation 9's is one longer.
+size_t version_banner_size(const SystemConfig& config);
 // Stores the KSU version text and sets ksu_version_level from it.
 void set_ksu_version(SystemConfig& config, const std::string& text);
 

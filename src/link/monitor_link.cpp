@@ -30,11 +30,19 @@ public:
             remembered_ = s;
             if (--budget_ <= 0) return false;
         }
-        if (ctx_.ui.clock.now_ms() - start_ >= limit_ms) return false;
-        ctx_.driver.wait_for_input(ctx_.driver.ms_to_next_second());
+        if (over(limit_ms)) return false;
+        ctx_.driver.wait_for_next_second();
         return true;
     }
     bool over(uint64_t limit_ms) const { return ctx_.ui.clock.now_ms() - start_ >= limit_ms; }
+    // The next byte off the line; false once the budget is spent or the
+    // exchange has lasted too long, also while bytes keep coming.
+    bool next(uint8_t& b, uint64_t limit_ms) {
+        while (!ctx_.driver.poll_byte(b))
+            if (!wait(limit_ms)) return false;
+        heard();
+        return !over(limit_ms);
+    }
 
 private:
     LinkContext& ctx_;
@@ -119,21 +127,15 @@ void isdn_station_flags(uint8_t byte, int& sub_addressing, int& long_conference)
 int monitor_login(LinkContext& ctx) {
     SerialDriver& d = ctx.driver;
     ctx.driver.reset_link();
-    const size_t banner_size = ctx.config.nation_code == 9 ? 15 : 14;
+    const size_t banner_size = version_banner_size(ctx.config);
     for (int attempt = 0; attempt < MONITOR_LOGIN_TRIES; ++attempt) {
         send_cr(ctx);
         SilenceWatch watch(ctx);
         char capturing = 0;
         std::string capture;
-        bool try_over = false;
-        while (!try_over) {
-            uint8_t b = 0;
-            if (!d.poll_byte(b)) {
-                if (!watch.wait(MONITOR_TRY_LIMIT_MS)) try_over = true;
-                continue;
-            }
-            watch.heard();
-            if (watch.over(MONITOR_TRY_LIMIT_MS)) break;  // a KSU that never stops talking
+        uint8_t b = 0;
+        // Also ends the try with a KSU that never stops talking.
+        while (watch.next(b, MONITOR_TRY_LIMIT_MS)) {
             if (!capturing) {
                 if (b == 'W' || b == 'V' || b == 'm') {
                     capturing = static_cast<char>(b);
@@ -166,14 +168,8 @@ void monitor_logout(LinkContext& ctx) {
     SilenceWatch watch(ctx);
     std::string capture;
     bool capturing = false;
-    for (;;) {
-        uint8_t b = 0;
-        if (!d.poll_byte(b)) {
-            if (watch.wait(MONITOR_TRY_LIMIT_MS)) continue;
-            break;
-        }
-        watch.heard();
-        if (watch.over(MONITOR_TRY_LIMIT_MS)) break;
+    uint8_t b = 0;
+    while (watch.next(b, MONITOR_TRY_LIMIT_MS)) {
         if (!capturing) {
             if (b == 'm') capturing = true, capture.assign(1, 'm');
             continue;
@@ -189,10 +185,8 @@ void monitor_logout(LinkContext& ctx) {
     }
     show_error(ctx.ui, text::MONITOR_TIME_OUT, 3, 2500, 1);
     ctx.ui.clock.sleep_ms(1000);
-    for (int i = 0; i < 100; ++i) {
-        uint8_t b = 0;
+    for (int i = 0; i < 100; ++i)
         if (!d.poll_byte(b)) d.wait_for_input(10);
-    }
 }
 
 int monitor_read(LinkContext& ctx, uint32_t address, int count, uint8_t* buffer) {
@@ -205,20 +199,10 @@ int monitor_read(LinkContext& ctx, uint32_t address, int count, uint8_t* buffer)
     SilenceWatch watch(ctx);
     std::string line;
     int lines_done = 0, stored = 0;
-    for (;;) {
-        uint8_t b = 0;
-        if (!d.poll_byte(b)) {
-            if (watch.wait(EXCHANGE_LIMIT_MS)) continue;
-            show_error(ctx.ui, text::MONITOR_DUMP_TIME_OUT, 3, 2500, 1);
-            return 0;
-        }
-        watch.heard();
-        // Checked for every byte: line feeds and control bytes alone must not
-        // keep a dump going for ever.
-        if (watch.over(EXCHANGE_LIMIT_MS)) {
-            show_error(ctx.ui, text::MONITOR_DUMP_TIME_OUT, 3, 2500, 1);
-            return 0;
-        }
+    uint8_t b = 0;
+    // The limit holds for every byte: line feeds and control bytes alone must
+    // not keep a dump going for ever.
+    while (watch.next(b, EXCHANGE_LIMIT_MS)) {
         if (b == '\n') {
             // The first line is the echo of the command.
             if (lines_done++ >= 1) {
@@ -239,6 +223,8 @@ int monitor_read(LinkContext& ctx, uint32_t address, int count, uint8_t* buffer)
         if (lines_done >= 1 && line == "mon> ") return 1;
         if (line.size() > 200) line.clear();
     }
+    show_error(ctx.ui, text::MONITOR_DUMP_TIME_OUT, 3, 2500, 1);
+    return 0;
 }
 
 int monitor_write(LinkContext& ctx, uint32_t address, int count, const uint8_t* data) {

@@ -60,7 +60,7 @@ void SerialDriver::pump() {
     for (int i = 0; i < n; ++i) ring_.store(buffer[i]);
 }
 
-uint64_t SerialDriver::ms_to_next_second() { return 1000 - clock_.now_ms() % 1000; }
+void SerialDriver::wait_for_next_second() { wait_for_input(1000 - clock_.now_ms() % 1000); }
 
 void SerialDriver::wait_for_input(uint64_t ms) {
     if (on_wait) on_wait();
@@ -110,7 +110,7 @@ int SerialDriver::receive_byte(uint8_t& b) {
             remembered = seconds;
             if (--budget == 0) return 0;
         }
-        wait_for_input(ms_to_next_second());
+        wait_for_next_second();
     }
 }
 

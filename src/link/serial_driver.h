@@ -92,8 +92,9 @@ public:
     void wait_for_input(uint64_t ms);
     // Runs at the start of every wait for input (the modem's carrier watch).
     std::function<void()> on_wait;
-    // Milliseconds of clock time until the DOS seconds value next changes.
-    uint64_t ms_to_next_second();
+    // Waits for input until the DOS seconds value next changes: the step of
+    // every time-out that counts second changes.
+    void wait_for_next_second();
 
     int send_counter() const { return send_counter_; }
     int receive_counter() const { return receive_counter_; }

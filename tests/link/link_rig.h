@@ -5,7 +5,6 @@
 // the line, message pauses skipped) or answering in-process on a memory line
 // in fake time.
 #include <algorithm>
-#include <ctime>
 #include <functional>
 #include <memory>
 #include <string>
@@ -14,19 +13,17 @@
 #include "ksu_sim.h"
 #include "link/ksu_connection.h"
 #include "platform/clock.h"
-#include "platform/console.h"
-#include "platform/keyboard.h"
 #include "platform/serial_memory.h"
 #include "platform/serial_port.h"
-#include "platform/speaker.h"
 #include "sim_server.h"
+#include "support/test_support.h"
 
 namespace velda::test {
 
 // Real time for waits on the line; pauses (messages, fixed waits) take no time.
 class FastClock final : public Clock {
 public:
-    uint64_t now_ms() override { return real_now() + skipped_; }
+    uint64_t now_ms() override { return real_.now_ms() + skipped_; }
     void sleep_ms(uint64_t ms) override {
         if (on_sleep) on_sleep(ms);
         skipped_ += ms;
@@ -35,11 +32,7 @@ public:
     std::function<void(uint64_t)> on_sleep;
 
 private:
-    static uint64_t real_now() {
-        timespec ts{};
-        clock_gettime(CLOCK_MONOTONIC, &ts);
-        return static_cast<uint64_t>(ts.tv_sec) * 1000 + static_cast<uint64_t>(ts.tv_nsec) / 1'000'000;
-    }
+    SystemClock real_;
     uint64_t skipped_ = 0;
 };
 
@@ -51,30 +44,21 @@ inline sim::SimOptions sim_options(int nation = 1, const std::string& version = 
 }
 
 template <class ClockType>
-struct LinkRig {
-    Console con;
-    ScriptedKeyboard keys;
-    ClockType clock;
-    Speaker speaker;
-    UiContext ui{con, keys, clock, speaker, {}};
-    Settings settings;
-    CustomerDatabase db;
-    ChangeTracker changes;
-    SystemConfig config;
+struct LinkRig : ProgramParts<ScriptedKeyboard, ClockType> {
     LinkState state;
-    SerialDriver driver{clock};
-    LinkContext ctx{ui, settings, driver, db, changes, config, state, 0.0};
+    SerialDriver driver{this->clock};
+    LinkContext ctx{this->ui, this->settings, driver, this->db, this->changes, this->config, state, 0.0};
     // Bottom-line texts standing while the program paused for a second or more.
     std::vector<std::string> messages;
 
     explicit LinkRig(int nation = 1) {
-        settings.ksu_password_a = "KSUADMIN26";
-        settings.ksu_password_b = "KSUPROG";
-        settings.ksu_monitor_password = "MONPAS";
-        config.nation_code = nation;
-        clock.on_sleep = [this](uint64_t ms) {
+        this->settings.ksu_password_a = "KSUADMIN26";
+        this->settings.ksu_password_b = "KSUPROG";
+        this->settings.ksu_monitor_password = "MONPAS";
+        this->config.nation_code = nation;
+        this->clock.on_sleep = [this](uint64_t ms) {
             if (ms < 1000) return;
-            std::string row = con.row_text(25);
+            std::string row = this->con.row_text(25);
             row.erase(row.find_last_not_of(' ') + 1);
             if (!row.empty() && (messages.empty() || messages.back() != row)) messages.push_back(row);
         };

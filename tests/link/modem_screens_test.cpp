@@ -61,17 +61,7 @@ private:
 // A program context whose serial line ends in the simulator's modem, files
 // in a fresh folder, and every screen row seen while the program paused or
 // waited for a key.
-struct ScreenRig {
-    Console con;
-    WatchingKeyboard keys;
-    FakeClock clock;
-    Speaker speaker;
-    UiContext ui{con, keys, clock, speaker, {}};
-    Settings settings;
-    CustomerDatabase db;
-    ChangeTracker changes;
-    SystemConfig config;
-    App app{ui, settings, db, changes, config};
+struct ScreenRig : test::AppRig<WatchingKeyboard> {
     test::TempDir dir;
     std::unique_ptr<test::FarModem> peer;
     MemorySerialPort* ours = nullptr;
@@ -87,7 +77,6 @@ struct ScreenRig {
     void look() {
         for (int y = 1; y <= 25; ++y) seen.insert(row(y));
     }
-    std::string row(int y, int x1 = 1, int x2 = 80) const { return con.row_text(y, x1, x2); }
     bool was_shown(const std::string& text) const {
         for (const auto& r : seen)
             if (r.find(text) != std::string::npos) return true;

@@ -10,21 +10,29 @@
 
 namespace velda::test {
 
-struct Rig {
+// The pieces every screen works with; the keyboard and the clock are the test's choice.
+template <class Keys = ScriptedKeyboard, class ClockType = FakeClock>
+struct ProgramParts {
     Console con;
-    ScriptedKeyboard keys;
-    FakeClock clock;
+    Keys keys;
+    ClockType clock;
     Speaker speaker;
     UiContext ui{con, keys, clock, speaker, {}};
     Settings settings;
     CustomerDatabase db;
     ChangeTracker changes;
     SystemConfig config;
-    App app{ui, settings, db, changes, config};
 
     std::string row(int y, int x1 = 1, int x2 = 80) const { return con.row_text(y, x1, x2); }
     uint8_t attr(int x, int y) const { return con.cell(x, y).attr; }
 };
+
+template <class Keys = ScriptedKeyboard>
+struct AppRig : ProgramParts<Keys> {
+    App app{this->ui, this->settings, this->db, this->changes, this->config};
+};
+
+using Rig = AppRig<>;
 
 // A fresh empty directory for file tests, removed with the object.
 class TempDir {

@@ -60,12 +60,6 @@ bool parse_fault(const std::string& text, Fault& fault) {
     return false;
 }
 
-const char* fault_name(FaultKind kind) {
-    for (const auto& f : FAULTS)
-        if (f.kind == kind) return f.name;
-    return "?";
-}
-
 std::vector<StreamRecord> split_records(const std::string& stream) {
     std::vector<StreamRecord> records;
     size_t i = 0;

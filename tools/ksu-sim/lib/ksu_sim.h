@@ -44,7 +44,6 @@ struct Fault {
 
 // "nak", "bad-crc@3", "silent@0" ... false when the text names no fault.
 bool parse_fault(const std::string& text, Fault& fault);
-const char* fault_name(FaultKind kind);
 
 struct SimOptions {
     int nation = 1;
