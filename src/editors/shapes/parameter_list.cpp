@@ -4,6 +4,7 @@
 #include <string>
 
 #include "texts/system_texts.h"
+#include "ui/box_chars.h"
 #include "ui/field_display.h"
 #include "ui/field_edit.h"
 #include "ui/keys.h"
@@ -29,7 +30,7 @@ void select_list_window(UiContext& ui, const ParameterList& list) {
 // leaves the line scrolled in without it.
 void draw_list_divider(UiContext& ui, const ParameterList& list) {
     set_colour(ui, COLOUR_WORK);
-    draw_vline(ui, list.divider_column - LIST_LEFT + 1, 1, list.lines, 179);
+    draw_vline(ui, list.divider_column - LIST_LEFT + 1, 1, list.lines, box::LIGHT_V);
 }
 
 void draw_page(UiContext& ui, const ParameterList& list, const ParameterCursor& c) {
@@ -46,10 +47,10 @@ void draw_parameter_screen(UiContext& ui, const char* title, const char* subtitl
     draw_screen_frame(ui);
     set_colour(ui, COLOUR_WORK);
     ui.con.gotoxy(PARAMETER_DIVIDER_COLUMN, 5);
-    ui.con.put_char(194);
-    draw_vline(ui, PARAMETER_DIVIDER_COLUMN, 6, 22, 179);
+    ui.con.put_char(box::LIGHT_H_DOWN);
+    draw_vline(ui, PARAMETER_DIVIDER_COLUMN, 6, 22, box::LIGHT_V);
     ui.con.gotoxy(PARAMETER_DIVIDER_COLUMN, 23);
-    ui.con.put_char(207);
+    ui.con.put_char(box::DOUBLE_H_UP_LIGHT);
     draw_screen_title(ui, title);
     draw_screen_subtitle(ui, subtitle);
 }
