@@ -114,7 +114,10 @@ bool print_grid_heading(ReportOutput& out, const ReportGrid& grid, int width) {
     if (out.stopped()) return false;
     out.print_title(grid.title, width);
     out.print_rule(width);
-    if (!out.print_line(heading_line(grid, false)) || !out.print_line(heading_line(grid, true))) return false;
+    bool two_lines = false;
+    for (const auto& c : grid.columns) two_lines = two_lines || *c.head2;
+    if (!out.print_line(heading_line(grid, false)) || (two_lines && !out.print_line(heading_line(grid, true))))
+        return false;
     out.print_rule(width);
     return !out.stopped();
 }

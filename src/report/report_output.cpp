@@ -73,21 +73,35 @@ int ReportOutput::print_check() {
     return 0;
 }
 
+namespace {
+constexpr size_t FLUSH_BYTES = 4096;
+}
+
 void ReportOutput::emit(std::string_view bytes) {
     if (aborted_) return;
-    if (!printer_.write(bytes)) {
+    pending_ += bytes;
+    bytes_ += bytes.size();
+    if (pending_.size() >= FLUSH_BYTES) flush();
+}
+
+void ReportOutput::flush() {
+    if (aborted_ || pending_.empty()) return;
+    const bool ok = printer_.write(pending_);
+    pending_.clear();
+    if (!ok) {
         aborted_ = true;
         printer_failed();
-        return;
     }
-    bytes_ += bytes.size();
 }
 
 void ReportOutput::print_newlines(int count) {
     for (int i = 0; i < count; ++i) emit("\r\n");
 }
 
-void ReportOutput::print_page_end() { emit("\f"); }
+void ReportOutput::print_page_end() {
+    emit("\f");
+    flush();
+}
 
 void ReportOutput::print_title(std::string_view text, int width) {
     print_newlines(4);
@@ -119,6 +133,7 @@ void ReportOutput::show_printing_status() {
 }
 
 void ReportOutput::finish() {
+    flush();
     if (!printer_.finish() && !aborted_ && bytes_ > 0) {
         aborted_ = true;
         printer_failed();

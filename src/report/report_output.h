@@ -50,11 +50,10 @@ public:
 
     // The report was ended for good (Ctrl-Break or a failed write).
     bool aborted() const { return aborted_; }
-    // Bytes handed to the printer so far.
-    size_t bytes_written() const { return bytes_; }
 
 private:
     void emit(std::string_view bytes);
+    void flush();
     void printer_failed();
 
     UiContext& ui_;
@@ -62,6 +61,8 @@ private:
     bool aborted_ = false;
     bool stopped_ = false;
     size_t bytes_ = 0;
+    // Lines go to the printer a few kilobytes at a time, and at every page end.
+    std::string pending_;
 };
 
 }  // namespace velda

@@ -113,7 +113,8 @@ std::string hunt_type_name(int type) {
 
 bool print_hunt_group(ReportRun& run, int g) {
     const HuntGroup& group = run.db().hunt_groups.groups[static_cast<size_t>(g)];
-    if (!run.out.print_line("") ||
+    // An unassigned group is one line; an assigned one a paragraph of its own.
+    if ((group.hunt_type != 0 && !run.out.print_line("")) ||
         !run.out.print_line(format(" GROUP %2d   CODE %-4s   TYPE %s", g + 1, group_code(run, g + 1).c_str(),
                                    hunt_type_name(group.hunt_type).c_str())))
         return false;
@@ -139,13 +140,14 @@ bool print_hunt_group(ReportRun& run, int g) {
     const bool ucd = group.hunt_type == 3 || group.hunt_type == 8;
     for (const HuntMember& m : group.members) {
         if (m.port < 0) continue;
-        members += ' ' + run.station(m.port);
+        if (!members.empty()) members += ' ';
+        members += run.station(m.port);
         if (ucd) members += format("(%d)", m.priority);
     }
     if (members.empty()) return true;
     const auto lines = wrap(members, LIST_WIDTH - 12);
     for (size_t i = 0; i < lines.size(); ++i)
-        if (!run.out.print_line(format("   %-9s%s", i == 0 ? (ucd ? "MEM(PRI):" : "MEMBERS:") : "", lines[i].c_str())))
+        if (!run.out.print_line(format("   %-10s%s", i == 0 ? (ucd ? "MEM(PRI):" : "MEMBERS:") : "", lines[i].c_str())))
             return false;
     return true;
 }

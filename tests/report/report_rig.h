@@ -1,6 +1,7 @@
 #pragma once
 // A report run on a headless console: the printer is a file in a temporary
 // folder, the messages shown on the bottom line are collected as they wait.
+#include <csignal>
 #include <fstream>
 #include <sstream>
 #include <string>
