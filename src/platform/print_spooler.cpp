@@ -16,9 +16,19 @@ cups_dest_t* find_queue(const std::string& queue) {
     return cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.empty() ? nullptr : queue.c_str(), nullptr);
 }
 
+constexpr int CONNECT_MS = 5000;
+
+http_t* connect_to_spooler() {
+    return httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, CONNECT_MS, nullptr);
+}
+
+// After a queue was not found: whether the spooler is there at all (libcups
+// reports a missing spooler as a missing queue).
 bool no_answer() {
-    const ipp_status_t e = cupsLastError();
-    return e == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE || e == IPP_STATUS_ERROR_INTERNAL;
+    http_t* http = connect_to_spooler();
+    if (!http) return true;
+    httpClose(http);
+    return false;
 }
 
 bool has_reason(const char* reasons, const char* reason) {
@@ -70,47 +80,67 @@ std::string spooler_queue_problem(const std::string& queue) {
                          : "the print spooler has no queue \"" + queue + "\"";
 }
 
-int spooler_start_job(const std::string& queue, const char* title) {
+SpoolerJob::~SpoolerJob() {
+    if (open()) cancel();
+    close();
+}
+
+void SpoolerJob::close() {
+    if (http_) httpClose(static_cast<http_t*>(http_));
+    http_ = nullptr;
+    id_ = 0;
+}
+
+bool SpoolerJob::start(const std::string& queue, const char* title) {
     cups_dest_t* dest = find_queue(queue);
-    if (!dest) return 0;
-    const std::string name = queue_name(queue, dest);
+    if (!dest) return false;
+    queue_ = queue_name(queue, dest);
     cupsFreeDests(1, dest);
-    const int job = cupsCreateJob(CUPS_HTTP_DEFAULT, name.c_str(), title, 0, nullptr);
-    if (job <= 0) return 0;
-    // Plain text: a queue with a printer driver lays it out, a raw queue takes it as it is.
-    if (cupsStartDocument(CUPS_HTTP_DEFAULT, name.c_str(), job, title, CUPS_FORMAT_TEXT, 1) !=
-        HTTP_STATUS_CONTINUE) {
-        cupsCancelJob2(CUPS_HTTP_DEFAULT, name.c_str(), job, 0);
-        return 0;
+    http_ = connect_to_spooler();
+    if (!http_) return false;
+    http_t* http = static_cast<http_t*>(http_);
+    id_ = cupsCreateJob(http, queue_.c_str(), title, 0, nullptr);
+    if (id_ <= 0) {
+        close();
+        return false;
     }
-    return job;
+    // Plain text: a queue with a printer driver lays it out, a raw queue takes it as it is.
+    if (cupsStartDocument(http, queue_.c_str(), id_, title, CUPS_FORMAT_TEXT, 1) != HTTP_STATUS_CONTINUE) {
+        cancel();
+        return false;
+    }
+    return true;
 }
 
-bool spooler_write(std::string_view bytes) {
-    return cupsWriteRequestData(CUPS_HTTP_DEFAULT, bytes.data(), bytes.size()) == HTTP_STATUS_CONTINUE;
+bool SpoolerJob::write(std::string_view bytes) {
+    if (!open()) return false;
+    return cupsWriteRequestData(static_cast<http_t*>(http_), bytes.data(), bytes.size()) == HTTP_STATUS_CONTINUE;
 }
 
-bool spooler_finish_job(const std::string& queue, int job) {
-    cups_dest_t* dest = find_queue(queue);
-    const std::string name = queue_name(queue, dest);
-    if (dest) cupsFreeDests(1, dest);
-    if (cupsFinishDocument(CUPS_HTTP_DEFAULT, name.c_str()) != IPP_STATUS_OK) return false;
-    // The job is the spooler's now; one that it already gave up is a failure.
-    cups_job_t* jobs = nullptr;
-    const int n = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, name.c_str(), 0, CUPS_WHICHJOBS_ALL);
-    bool ok = true;
-    for (int i = 0; i < n; ++i)
-        if (jobs[i].id == job) ok = jobs[i].state != IPP_JSTATE_ABORTED && jobs[i].state != IPP_JSTATE_CANCELED;
-    cupsFreeJobs(n, jobs);
+bool SpoolerJob::finish() {
+    if (!open()) return false;
+    http_t* http = static_cast<http_t*>(http_);
+    const int job = id_;
+    const bool sent = cupsFinishDocument(http, queue_.c_str()) == IPP_STATUS_OK;
+    bool ok = sent;
+    if (sent) {
+        // The job is the spooler's now; one that it already gave up is a failure.
+        cups_job_t* jobs = nullptr;
+        const int n = cupsGetJobs2(http, &jobs, queue_.c_str(), 0, CUPS_WHICHJOBS_ALL);
+        for (int i = 0; i < n; ++i)
+            if (jobs[i].id == job) ok = jobs[i].state != IPP_JSTATE_ABORTED && jobs[i].state != IPP_JSTATE_CANCELED;
+        cupsFreeJobs(n, jobs);
+    }
+    close();
     return ok;
 }
 
-void spooler_cancel_job(const std::string& queue, int job) {
-    cups_dest_t* dest = find_queue(queue);
-    const std::string name = queue_name(queue, dest);
-    if (dest) cupsFreeDests(1, dest);
-    cupsFinishDocument(CUPS_HTTP_DEFAULT, name.c_str());
-    cupsCancelJob2(CUPS_HTTP_DEFAULT, name.c_str(), job, 0);
+void SpoolerJob::cancel() {
+    if (!open()) return;
+    http_t* http = static_cast<http_t*>(http_);
+    cupsFinishDocument(http, queue_.c_str());
+    cupsCancelJob2(http, queue_.c_str(), id_, 0);
+    close();
 }
 
 }  // namespace velda

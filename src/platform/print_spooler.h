@@ -4,10 +4,12 @@
 //
 //   spooler_status(queue)            printer-status bits (see printer.h)
 //   spooler_queue_problem(queue)     "" when the spooler knows the queue, else why not
-//   spooler_start_job(queue, title)  job id, 0 on failure; the document is open
-//   spooler_write(bytes)             false when the spooler refused the data
-//   spooler_finish_job(queue, job)   closes the document; false when the job failed
-//   spooler_cancel_job(queue, job)   drops a job whose data could not be sent
+//   SpoolerJob job; job.start(queue, title)  false on failure; the document is open
+//   job.write(bytes)                 false when the spooler refused the data
+//   job.finish()                     closes the document; false when the job failed
+//   job.cancel()                     drops a job whose data could not be sent
+// A job streams on a connection of its own, so that asking about the queue
+// meanwhile does not cut into the document.
 #include <string>
 #include <string_view>
 
@@ -15,9 +17,25 @@ namespace velda {
 
 int spooler_status(const std::string& queue);
 std::string spooler_queue_problem(const std::string& queue);
-int spooler_start_job(const std::string& queue, const char* title);
-bool spooler_write(std::string_view bytes);
-bool spooler_finish_job(const std::string& queue, int job);
-void spooler_cancel_job(const std::string& queue, int job);
+
+class SpoolerJob {
+public:
+    SpoolerJob() = default;
+    ~SpoolerJob();
+    SpoolerJob(const SpoolerJob&) = delete;
+    SpoolerJob& operator=(const SpoolerJob&) = delete;
+
+    bool start(const std::string& queue, const char* title);
+    bool write(std::string_view bytes);
+    bool finish();
+    void cancel();
+    bool open() const { return id_ > 0; }
+
+private:
+    void close();
+    void* http_ = nullptr;  // http_t
+    std::string queue_;
+    int id_ = 0;
+};
 
 }  // namespace velda

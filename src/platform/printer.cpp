@@ -155,12 +155,10 @@ int Printer::status() {
 }
 
 bool Printer::open() {
-    if (fd_ >= 0 || job_ > 0) return true;
+    if (fd_ >= 0 || job_.open()) return true;
     if (failed_) return false;
     switch (kind_) {
-    case Kind::cups:
-        job_ = spooler_start_job(target_, "VELDA");
-        return job_ > 0;
+    case Kind::cups: return job_.start(target_, "VELDA");
     case Kind::file:
         fd_ = ::open(target_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
         break;
@@ -210,7 +208,7 @@ bool Printer::write(std::string_view bytes) {
 }
 
 bool Printer::send(std::string_view bytes) {
-    if (kind_ == Kind::cups) return spooler_write(bytes);
+    if (kind_ == Kind::cups) return job_.write(bytes);
     while (!bytes.empty()) {
         const ssize_t n = ::write(fd_, bytes.data(), bytes.size());
         if (n < 0) {
@@ -224,10 +222,9 @@ bool Printer::send(std::string_view bytes) {
 
 bool Printer::finish() {
     bool ok = !failed_;
-    if (job_ > 0) {
-        if (failed_) spooler_cancel_job(target_, job_);
-        else ok = spooler_finish_job(target_, job_);
-        job_ = 0;
+    if (job_.open()) {
+        if (failed_) job_.cancel();
+        else ok = job_.finish();
     }
     if (fd_ >= 0) {
         if (kind_ == Kind::file && fsync(fd_) != 0) ok = false;

@@ -24,6 +24,8 @@
 
 #include <sys/types.h>
 
+#include "platform/print_spooler.h"
+
 namespace velda {
 
 inline constexpr int PRINTER_TIME_OUT = 0x01;
@@ -62,7 +64,7 @@ private:
     std::string target_;
     int fd_ = -1;
     pid_t child_ = -1;
-    int job_ = 0;        // spooler job id while a job is open
+    SpoolerJob job_;
     bool failed_ = false;
     int spooler_answer_ = 0;
     int64_t spooler_asked_ms_ = -1;
