@@ -231,7 +231,7 @@ bool run_report_item(ReportContext& ctx, int item) {
     return true;
 }
 
-int report_screen(ReportContext& ctx) {
+ScreenResult report_screen(ReportContext& ctx) {
     UiContext& ui = ctx.ui;
     ReportState& s = ctx.state;
     static_assert(sizeof(uint8_t) == 1);
@@ -267,7 +267,7 @@ int report_screen(ReportContext& ctx) {
     full_screen_window(ui);
     ui.con.restore_rect(1, 1, Console::WIDTH, Console::HEIGHT, screen.data());
     ui.con.set_cursor_shape(CursorShape::normal);
-    return last_extended;
+    return leave_with(last_extended);
 }
 
 }  // namespace velda

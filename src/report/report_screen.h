@@ -8,13 +8,14 @@
 //                            the nation check; false when the nation refused it
 //   report_item_handlers[31] the item handlers, by item number
 #include "report/report_context.h"
+#include "ui/screen_result.h"
 
 namespace velda {
 
 using ReportItemHandler = void (*)(ReportRun&);
 extern const ReportItemHandler report_item_handlers[31];
 
-int report_screen(ReportContext& ctx);
+ScreenResult report_screen(ReportContext& ctx);
 bool run_report_item(ReportContext& ctx, int item);
 
 }  // namespace velda

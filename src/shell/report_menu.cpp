@@ -6,6 +6,6 @@
 namespace velda {
 int report_handler(App& app) {
     ReportContext ctx{app.ui, app.db, app.changes, app.config, app.settings.printer_destination, app.report};
-    return report_screen(ctx);
+    return code_of(report_screen(ctx));
 }
 }  // namespace velda

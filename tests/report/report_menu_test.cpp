@@ -31,7 +31,7 @@ TEST(ReportMenu, DrawsTheListAndKeepsItsPlaceBetweenRuns) {
     r.keys.esc();
     std::string frame;
     r.clock.on_sleep = nullptr;
-    EXPECT_EQ(report_screen(r.ctx), key::DOWN);
+    EXPECT_EQ(code_of(report_screen(r.ctx)), key::DOWN);
     EXPECT_EQ(r.state.report_item, 13);
     EXPECT_EQ(r.state.report_top, 2);
     // The menu reopens on item 13 with item 2 on the first shown row.
@@ -49,7 +49,7 @@ TEST(ReportMenu, DrawsTheListAndKeepsItsPlaceBetweenRuns) {
         EXPECT_EQ(r.con.row_text(8, 28, 52), std::string(25, ' '));
         EXPECT_NE(r.con.row_text(25).find("F10: MENU    ESC: Abort"), std::string::npos);
     };
-    EXPECT_EQ(report_screen(r.ctx), key::F10);
+    EXPECT_EQ(code_of(report_screen(r.ctx)), key::F10);
     EXPECT_TRUE(drawn) << "a plain key beeps, and the beep waits";
     EXPECT_EQ(r.state.report_item, 13) << "Home and End do not move";
     EXPECT_EQ(r.con.cursor_shape(), CursorShape::normal);
@@ -58,11 +58,11 @@ TEST(ReportMenu, DrawsTheListAndKeepsItsPlaceBetweenRuns) {
 TEST(ReportMenu, UpAndDownStopAtTheEnds) {
     ReportRig<> r;
     r.keys.ext(scan::UP).ext(scan::LEFT).esc();
-    EXPECT_EQ(report_screen(r.ctx), key::LEFT);
+    EXPECT_EQ(code_of(report_screen(r.ctx)), key::LEFT);
     EXPECT_EQ(r.state.report_item, 0);
     for (int i = 0; i < 40; ++i) r.keys.ext(scan::RIGHT);
     r.keys.esc();
-    EXPECT_EQ(report_screen(r.ctx), key::RIGHT);
+    EXPECT_EQ(code_of(report_screen(r.ctx)), key::RIGHT);
     EXPECT_EQ(r.state.report_item, 30);
     EXPECT_EQ(r.state.report_top, 19);
 }
@@ -84,7 +84,7 @@ TEST(ReportMenu, NationItemsAreRefusedOutsideTheirNation) {
         r.config.nation_code = c.nation;
         r.state.report_item = static_cast<int16_t>(c.item);
         r.keys.enter();
-        EXPECT_EQ(report_screen(r.ctx), 0) << c.item;
+        EXPECT_EQ(code_of(report_screen(r.ctx)), 0) << c.item;
         EXPECT_EQ(r.shown(NATION_ERROR), c.prints ? 0 : 1) << c.item << " nation " << c.nation;
         EXPECT_EQ(r.printed().find(c.title) != std::string::npos, c.prints) << c.item << " nation " << c.nation;
         EXPECT_EQ(r.keys.pending(), 0u) << "Enter leaves the menu either way";
@@ -96,7 +96,7 @@ TEST(ReportPrinting, AKeyDuringAllDatabaseStopsItAndStaysForTheMenuBar) {
     r.keys.type("\r");
     r.keys.after = 200;
     r.keys.late = "k";
-    EXPECT_EQ(report_screen(r.ctx), 0);
+    EXPECT_EQ(code_of(report_screen(r.ctx)), 0);
     const std::string printed = r.printed();
     EXPECT_NE(printed.find("SYSTEM TIMERS"), std::string::npos);
     EXPECT_EQ(printed.find("ISDN DID TABLE"), std::string::npos) << "the report stopped";
@@ -225,7 +225,7 @@ TEST(ReportPrinting, AFailedWriteStopsTheWholeReport) {
     ReportRig<> r;
     r.destination = "file:/dev/full";
     r.keys.enter();
-    EXPECT_EQ(report_screen(r.ctx), 0);
+    EXPECT_EQ(code_of(report_screen(r.ctx)), 0);
     EXPECT_EQ(r.shown(text::PRINTER_CHECK), 1);
 }
 
