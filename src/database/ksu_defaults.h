@@ -12,7 +12,7 @@
 #include "database/tables/system_other.h"
 #include "database/tables/system_tables.h"
 #include "database/text_slot.h"
-#include "ui/code_slot.h"
+#include "database/code_slot.h"
 
 namespace velda {
 
