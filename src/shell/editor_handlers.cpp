@@ -7,6 +7,7 @@
 // SYSTEM
 #include "editors/system/system_parameters.h"
 // CO
+#include "editors/co/co_attributes.h"
 // STATION
 // TABLES
 #include "editors/tables/dialing_tables.h"
@@ -14,6 +15,7 @@
 #include "editors/tables/toll_tables.h"
 // FLEX NO
 // LCR
+#include "editors/lcr/ac15_attributes.h"
 
 namespace velda {
 
@@ -37,7 +39,9 @@ constexpr Binding BINDINGS[] = {
     {MENU_SYSTEM, 2, run_editor<feature_options_screen>},
     {MENU_SYSTEM, 11, run_editor<acnr_cadence_screen>},
     // CO
-
+    {MENU_CO, 1, run_editor<co_attributes1_screen>},
+    {MENU_CO, 2, run_editor<co_attributes2_screen>},
+    {MENU_CO, 3, run_editor<co_attributes3_screen>},
     // STATION
 
     // TABLES
@@ -53,7 +57,7 @@ constexpr Binding BINDINGS[] = {
     // FLEX NO
 
     // LCR
-
+    {MENU_LCR, 12, run_editor<ac15_attributes_screen>},
 };
 
 }  // namespace
