@@ -61,7 +61,7 @@ constexpr CodeGrid AC15_ALT_GRID{
 // The cells of two-dimensional tables [table][entry], table after table, with
 // the defaults of `fresh` (the tables after their reset).
 template <typename Tables, size_t CELLS>
-void bind(Tables& tables, const Tables& fresh, std::array<CodeGridCell, CELLS>& cells) {
+void bind_cells(Tables& tables, const Tables& fresh, std::array<CodeGridCell, CELLS>& cells) {
     size_t i = 0;
     for (size_t t = 0; t < tables.size(); ++t)
         for (size_t e = 0; e < tables[t].size() && i < CELLS; ++e)
@@ -86,7 +86,7 @@ ScreenResult ars_table_screen(EditorContext& ctx) {
     LcrTables fresh = ctx.db.lcr;
     for (int t = 0; t < ARS_TABLES; ++t) reset_ars_table(fresh, t);
     std::array<CodeGridCell, ARS_TABLES * ARS_ENTRIES> cells{};
-    bind(ctx.db.lcr.ars_tables, fresh.ars_tables, cells);
+    bind_cells(ctx.db.lcr.ars_tables, fresh.ars_tables, cells);
     const int flags[] = {MOD_LCR_ARS_1, MOD_LCR_ARS_2};
     return run_code_grid(ctx, ctx.state.lcr.ars_tables, ARS_GRID, cells, flags);
 }
@@ -96,7 +96,7 @@ ScreenResult ac15_table_screen(EditorContext& ctx) {
     LcrTables fresh = ctx.db.lcr;
     for (int t = 0; t < AC15_TABLES; ++t) reset_ac15_table(fresh, t);
     std::array<CodeGridCell, AC15_TABLES * AC15_ENTRIES> cells{};
-    bind(ctx.db.lcr.ac15_tables, fresh.ac15_tables, cells);
+    bind_cells(ctx.db.lcr.ac15_tables, fresh.ac15_tables, cells);
     const int flags[] = {MOD_LCR_AC15_1, MOD_LCR_AC15_2};
     return run_code_grid(ctx, ctx.state.lcr.ac15_tables, AC15_GRID, cells, flags);
 }
@@ -106,7 +106,7 @@ ScreenResult ac15_alt_table_screen(EditorContext& ctx) {
     LcrTables fresh = ctx.db.lcr;
     for (int t = 0; t < AC15_TABLES; ++t) reset_ac15_alt_table(fresh, t);
     std::array<CodeGridCell, AC15_TABLES * AC15_ENTRIES> cells{};
-    bind(ctx.db.lcr.ac15_alt_tables, fresh.ac15_alt_tables, cells);
+    bind_cells(ctx.db.lcr.ac15_alt_tables, fresh.ac15_alt_tables, cells);
     const int flags[] = {MOD_LCR_AC15_ALT_1, MOD_LCR_AC15_ALT_2};
     return run_code_grid(ctx, ctx.state.lcr.ac15_alt_tables, AC15_ALT_GRID, cells, flags);
 }
