@@ -128,14 +128,16 @@ ScreenResult run_code_grid(EditorContext& ctx, CodeGridState& state, const CodeG
         std::memcpy(buffer, cell.text, static_cast<size_t>(text_length(cell.text, width)));
         const int k = edit_text(ui, entry_row(l, e), code_column(l, e), buffer, width, grid.char_class, ALLOWED);
         if (k == key::ENTER) store_text(cell, width, buffer);
-        draw_entry(ui, grid, cell, e, false);
-        if (k == key::ENTER || k == key::DOWN) {
-            e = (e + 1) % count;
-        } else if (k == key::UP) {
-            if (e > 0) --e;
-        } else if (k == key::TAB) {
-            const int next = ((e / l.rows + 1) % l.columns) * l.rows + e % l.rows;
-            e = next < count ? next : e % l.rows;
+        if (k == key::ENTER || k == key::DOWN || k == key::UP || k == key::TAB) {
+            draw_entry(ui, grid, cell, e, false);
+            if (k == key::UP) {
+                if (e > 0) --e;
+            } else if (k == key::TAB) {
+                const int next = ((e / l.rows + 1) % l.columns) * l.rows + e % l.rows;
+                e = next < count ? next : e % l.rows;
+            } else {
+                e = (e + 1) % count;
+            }
         } else if (k == key::F1) {
             ui.show_help(grid.topic);
             full_screen_window(ui);
