@@ -63,7 +63,8 @@ ScreenResult run_parameter_screen(EditorContext& ctx, ParameterScreenState& stat
         if (rec.kind == PARAMETER_DIGIT_STRING) {
             rec.value = static_cast<int16_t>(r);
             rec.text = table.texts[static_cast<size_t>(t)];
-            if (static_cast<size_t>(t) < table.default_texts.size()) rec.default_text = table.default_texts[static_cast<size_t>(t)];
+            rec.default_text =
+                static_cast<size_t>(t) < table.default_texts.size() ? table.default_texts[static_cast<size_t>(t)] : nullptr;
             texts_before[r] = std::string(rec.text, static_cast<size_t>(rec.width) + 1);
             ++t;
         } else {
