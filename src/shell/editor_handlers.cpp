@@ -16,6 +16,7 @@
 // FLEX NO
 // LCR
 #include "editors/lcr/ac15_attributes.h"
+#include "editors/lcr/lcr_screens.h"
 
 namespace velda {
 
@@ -58,6 +59,17 @@ constexpr Binding BINDINGS[] = {
 
     // LCR
     {MENU_LCR, 12, run_editor<ac15_attributes_screen>},
+    {MENU_LCR, 1, run_editor<lcr_options_screen>},
+    {MENU_LCR, 2, run_editor<lcr_lookup_screen>},
+    {MENU_LCR, 3, run_editor<ars_table_screen>},
+    {MENU_LCR, 4, run_editor<ac15_table_screen>},
+    {MENU_LCR, 5, run_editor<ac15_alt_table_screen>},
+    {MENU_LCR, 6, run_editor<mcl_standard_table_screen>},
+    {MENU_LCR, 7, run_editor<ars_list_screen>},
+    {MENU_LCR, 8, run_editor<mcl_auth_screen>},
+    {MENU_LCR, 9, run_editor<route3_auth_screen>},
+    {MENU_LCR, 10, run_editor<route4_auth_screen>},
+    {MENU_LCR, 11, run_editor<lcr_others_screen>},
 };
 
 }  // namespace
