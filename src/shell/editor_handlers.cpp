@@ -10,6 +10,7 @@
 // STATION
 // TABLES
 // FLEX NO
+#include "editors/numbering/numbering_screens.h"
 // LCR
 
 namespace velda {
@@ -40,6 +41,10 @@ constexpr Binding BINDINGS[] = {
     // TABLES
 
     // FLEX NO
+    {MENU_FLEX, 1, run_editor<station_number_screen>},
+    {MENU_FLEX, 2, run_editor<feature_code_screen>},
+    {MENU_FLEX, 3, run_editor<group_access_screen>},
+    {MENU_FLEX, 4, run_editor<co_codes_screen>},
 
     // LCR
 
