@@ -227,11 +227,27 @@ expect_cols "help on an ACNR row" "ACNR TONE CADENCE" 5 29 45
 keys Escape
 wait_screen "$before"
 keys Up Up
-# Past ACNR nothing is built yet: the walk reaches the end and turns back.
+# Past ACNR the walk skips the screens not built yet and goes on through the
+# FLEX NO screens; past the last one the end turns it back.
+keys NPage
+expect_cols "on to STATION NUMBER" "STATION NUMBER ASSIGNMENT" 4 9 33
+keys NPage
+expect_cols "on to FEATURE ACCESS" "FEATURE ACCESS CODES" 4 9 28
+keys NPage
+expect_cols "on to GROUP ACCESS" "GROUP ACCESS CODES" 4 9 26
+keys NPage
+expect_cols "on to CO CODES" "CO CODES" 4 9 16
 KEY_PAUSE=0 keys NPage
 wait_for "ERROR:  No more Next menu" 5
+wait_for "F3: Delete Codes  F10: Menu" 10
+expect_cols "turned back to CO CODES" "CO CODES" 4 9 16
+for title in "GROUP ACCESS CODES" "FEATURE ACCESS CODES" "STATION NUMBER ASSIGNMENT"; do
+  keys PPage
+  expect_cols "back to $title" "$title" 4 9 $((8 + ${#title}))
+done
+keys PPage
+expect_cols "back to ACNR" " ACNR TONE CADENCE " 4 9 27
 wait_key_line
-expect_cols "turned back to ACNR" " ACNR TONE CADENCE " 4 9 27
 keys PPage
 expect_cols "back over the screens not built" " FEATURE OPTIONS " 4 9 25
 keys PPage
