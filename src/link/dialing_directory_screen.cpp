@@ -266,8 +266,8 @@ private:
                 show_error(ui_, text::DIAL_SAVE_FAILED, 3, 3000, 1);
         } else {
             Printer printer(ctx_.settings.printer_destination);
-            const int status = printer.status();
-            const bool ready = (status & (PRINTER_TIME_OUT | PRINTER_IO_ERROR | PRINTER_OUT_OF_PAPER)) == 0;
+            // The report's printer channel and its ready test: one path to the printer.
+            const bool ready = (printer.status() & PRINTER_FAULT_BITS) == 0;
             if (ready && printer.write(listing) && printer.finish())
                 show_status_text(ui_, text::DIAL_PRINTED, 3, 1, 2000, 0);
             else
