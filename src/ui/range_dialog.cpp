@@ -23,7 +23,7 @@ int run_dialog(UiContext& ui, std::string_view label, Read read) {
 
     show_bottom_text(ui, text::ESC_CANCEL);
     full_screen_window(ui);
-    draw_box(ui, LEFT, TOP, RIGHT, BOTTOM, false, COLOUR_SUBTITLE - COLOUR_WORK);
+    draw_box(ui, LEFT, TOP, RIGHT, BOTTOM, false, 0);
     ui.con.gotoxy(LEFT + 1, FIELD_ROW);
     put_blanks(ui, RIGHT - LEFT - 1);
     put_at(ui, LABEL_COLUMN, FIELD_ROW, label);

@@ -8,7 +8,8 @@ source "$(dirname "$0")/lib.bash"
 
 dir="$WORK/site"; store="$WORK/store"; mkdir -p "$dir" "$store"
 make_help_file "$dir"
-cp "$SRC/config/velda.toml" "$dir/velda.toml"
+# The report prints to a file.
+sed "s|^destination = .*|destination = \"file:$dir/PRN.TXT\"|" "$SRC/config/velda.toml" > "$dir/velda.toml"
 make_config_file "$dir" DEMO
 
 "$BIN/ksu-sim" --pty --no-stdin-watch --store "$store" > "$WORK/sim.out" 2>&1 &
@@ -112,8 +113,22 @@ wait_for "No more Next menu" 5
 wait_keys "$TABLE_KEYS"
 expect_cols "still CO CODES" "CO CODES" 4 9 16
 
+# REPORT, DESIGNATED STATIONS: 105 belongs to no station now; 295 prints port 5.
+keys F10 Right Right Right Right         # FLEX NO on to REPORT
+keys Enter
+wait_for "DESIGNATED STATIONS" 5
+for _ in $(seq 11); do keys Down; done
+keys Enter
+wait_for " Stations " 5
+KEY_PAUSE=0 keys 1 0 5 Enter
+wait_for "ERROR:  check syntax or station range." 5
+keys 2 9 5 Enter
+wait_keys "$TABLE_KEYS"                  # printed, and back on the walk's screen
+grep -a -q -E "^ *5 +295( |$)" "$dir/PRN.TXT" || fail "the report does not list port 5 as 295"
+grep -a -q -E "^ *4 +104( |$)" "$dir/PRN.TXT" && fail "the report listed a station not asked for"
+
 # WRITE FILE: the customer file's "4" record holds 295 for port 5.
-keys F10 Left Left Left Left Left Left Enter      # FLEX NO back round to FILE, WRITE FILE
+keys F10 Right Enter                     # REPORT round to FILE, WRITE FILE
 for _ in $(seq 50); do screen | grep -qF -e "Confirm overwrite" -e "write complete" && break; sleep 0.1; done
 if screen | grep -qF "Confirm overwrite of existing file(Y/N)?"; then keys y; fi
 wait_for "write complete" 10
