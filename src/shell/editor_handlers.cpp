@@ -9,6 +9,9 @@
 // CO
 // STATION
 // TABLES
+#include "editors/tables/dialing_tables.h"
+#include "editors/tables/tie_routing.h"
+#include "editors/tables/toll_tables.h"
 // FLEX NO
 #include "editors/numbering/numbering_screens.h"
 // LCR
@@ -39,6 +42,14 @@ constexpr Binding BINDINGS[] = {
     // STATION
 
     // TABLES
+    {MENU_TABLES, 3, run_editor<exception_tables_screen>},
+    {MENU_TABLES, 4, run_editor<canned_toll_screen>},
+    {MENU_TABLES, 6, run_editor<tie_routing_screen>},
+    {MENU_TABLES, 7, run_editor<directory_dial_screen>},
+    {MENU_TABLES, 8, run_editor<vm_dialing_screen>},
+    {MENU_TABLES, 10, run_editor<co_line_name_screen>},
+    {MENU_TABLES, 11, run_editor<digit_insert_screen>},
+    {MENU_TABLES, 12, run_editor<isdn_did_screen>},
 
     // FLEX NO
     {MENU_FLEX, 1, run_editor<station_number_screen>},
