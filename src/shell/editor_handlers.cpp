@@ -14,6 +14,7 @@
 #include "editors/tables/tie_routing.h"
 #include "editors/tables/toll_tables.h"
 // FLEX NO
+#include "editors/numbering/numbering_screens.h"
 // LCR
 #include "editors/lcr/ac15_attributes.h"
 #include "editors/lcr/lcr_screens.h"
@@ -56,6 +57,10 @@ constexpr Binding BINDINGS[] = {
     {MENU_TABLES, 12, run_editor<isdn_did_screen>},
 
     // FLEX NO
+    {MENU_FLEX, 1, run_editor<station_number_screen>},
+    {MENU_FLEX, 2, run_editor<feature_code_screen>},
+    {MENU_FLEX, 3, run_editor<group_access_screen>},
+    {MENU_FLEX, 4, run_editor<co_codes_screen>},
 
     // LCR
     {MENU_LCR, 12, run_editor<ac15_attributes_screen>},
