@@ -219,19 +219,42 @@ void RecordDecoder::close_line() {
     line_size_ = 0;
 }
 
+namespace {
+// LINE_START, RECORD_END and STREAM_END end a run of payload bytes.
+inline bool ends_payload(uint8_t b) { return b < 8 && ((0xB0u >> b) & 1u) != 0; }
+}  // namespace
+
+// Payload bytes are copied a run at a time, between the marks; every other
+// state takes one byte. The bytes do what the five states say either way.
 bool RecordDecoder::feed(const uint8_t* data, int n) {
-    for (int i = 0; i < n && !ended_; ++i) {
-        const uint8_t b = data[i];
+    const uint8_t* p = data;
+    const uint8_t* const end = data + (n > 0 ? n : 0);
+    while (p < end && !ended_) {
+        if (state_ == 5) {
+            const uint8_t* q = p;
+            while (q < end && !ends_payload(*q)) ++q;
+            const long room = MAX_LINE_BYTES - line_size_;
+            const long take = q - p < room ? q - p : room;
+            if (take > 0) {
+                std::memcpy(line_ + line_size_, p, static_cast<size_t>(take));
+                line_size_ += static_cast<int>(take);
+            }
+            p = q;
+            if (p == end) break;
+        } else if (state_ == 1) {
+            while (p < end && *p != RECORD_START && *p != STREAM_END) ++p;
+            if (p == end) break;
+        }
+        const uint8_t b = *p++;
         if (b == STREAM_END) {
             ended_ = true;
             break;
         }
         switch (state_) {
-        case 1:
-            if (b == RECORD_START) {
-                line_index_ = 0;
-                state_ = 2;
-            }
+        case 1:  // b is RECORD_START
+            if (first_record_at_ < 0) first_record_at_ = consumed_ + (p - 1 - data);
+            line_index_ = 0;
+            state_ = 2;
             break;
         case 2:
             record_class_ = b;
@@ -251,19 +274,16 @@ bool RecordDecoder::feed(const uint8_t* data, int n) {
                 state_ = 1;
             }
             break;
-        default:  // 5
-            if (b == LINE_START) {
-                close_line();
-            } else if (b == RECORD_END) {
-                close_line();
+        default:  // 5: b is LINE_START or RECORD_END
+            close_line();
+            if (b == RECORD_END) {
                 line_index_ = 0;
                 state_ = 1;
-            } else if (line_size_ < MAX_LINE_BYTES) {
-                line_[line_size_++] = b;
             }
             break;
         }
     }
+    consumed_ += end - data;
     return ended_;
 }
 

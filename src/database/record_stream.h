@@ -335,6 +335,8 @@ public:
     bool feed(const uint8_t* data, int n);
     bool ended() const { return ended_; }
     int state() const { return state_; }
+    // Where the first RECORD_START stood in the bytes fed (-1: none yet).
+    long first_record_at() const { return first_record_at_; }
 
 private:
     void close_line();
@@ -345,6 +347,8 @@ private:
     uint8_t type_ = 0;
     int line_index_ = 0;
     bool ended_ = false;
+    long consumed_ = 0;
+    long first_record_at_ = -1;
     int line_size_ = 0;
     uint8_t line_[MAX_LINE_BYTES + 1];
 };

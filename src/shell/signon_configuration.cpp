@@ -3,6 +3,8 @@
 
 #include "database/configuration_file.h"
 #include "database/customer_files_lookup.h"
+#include "database/safe_file.h"
+#include "shell/customer_file_messages.h"
 #include "shell/shell_services.h"
 #include "shell/signon.h"
 #include "texts/signon_texts.h"
@@ -59,7 +61,7 @@ int make_configuration_from_ksu(App& app) {
     if (r != ACKNOWLEDGED) return failed_transfer(app);
 
     progress(app, text::LOADING_CONFIG);
-    ReplacingFileWriter file;
+    AtomicFile file;
     if (!file.open(configuration_file_path(app))) {
         show_error(app.ui, text::CONFIG_NOT_WRITTEN, 3, 3000, 1);
         return 0;
@@ -100,7 +102,12 @@ int read_configuration_file(App& app, const std::string& path) {
     ShellServices& s = services(app);
     progress(app, text::READING_CONFIG);
     ConfigurationImage image;
-    if (load_configuration_image(path, image) != CONFIG_FILE_OK) {
+    const int loaded = load_configuration_image(path, image);
+    if (loaded == CONFIG_FILE_NOT_REGULAR) {
+        show_not_regular_file(app.ui, path);
+        return 0;
+    }
+    if (loaded != CONFIG_FILE_OK) {
         // Found but not readable: the built-in configuration holds, and the user is told.
         show_error(app.ui, text::CONFIG_NOT_READ, 3, 3000, 1);
         return 0;
@@ -112,7 +119,9 @@ int read_configuration_file(App& app, const std::string& path) {
         if (s.read_configuration_record(app, &source, nullptr) >= FIRST_FAILURE)
             show_error(app.ui, text::RCV_NAK_OR_TIMEOUT, 3, 3000, 1);
     }
-    s.read_extension_file(app, extension_file_path_for(customer_file_path(".", app.customer_name, CUSTOMER_FILE_EXTENSION)));
+    const std::string ext = extension_file_path_for(customer_file_path(".", app.customer_name, CUSTOMER_FILE_EXTENSION));
+    if (s.read_extension_file(app, ext) == CONFIG_FILE_NOT_REGULAR)
+        show_not_regular_file(app.ui, ext);
     return 1;
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "database/configuration_file.h"
+#include "database/safe_file.h"
 #include "shell/shell_services.h"
 #include "support/test_support.h"
 
@@ -104,7 +105,7 @@ struct FakeServices : ShellServices {
         log.push_back("monitor slots");
         return item_result;
     }
-    int read_configuration_record(App&, BlockSource* source, ReplacingFileWriter* file) override {
+    int read_configuration_record(App&, BlockSource* source, AtomicFile* file) override {
         if (source) {
             log.push_back("record from file");
             uint8_t block[128];
@@ -126,7 +127,10 @@ struct FakeServices : ShellServices {
         a.changes.set_all_modified_flags();
         return customer_file_result;
     }
-    void read_extension_file(App&, const std::string& path) override { log.push_back("ext " + path); }
+    int read_extension_file(App&, const std::string& path) override {
+        log.push_back("ext " + path);
+        return 0;
+    }
 
     bool logged(const std::string& entry) const {
         for (const auto& e : log)

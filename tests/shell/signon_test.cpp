@@ -186,13 +186,13 @@ TEST(SignOn, ShortOrOldConfigurationFilesAreReadSafely) {
     }
 }
 
-TEST(SignOn, AnUnreadableConfigurationFileIsReportedAndTheBuiltInConfigurationHolds) {
+TEST(SignOn, AConfigurationFileThatIsNoFileIsReportedAndTheBuiltInConfigurationHolds) {
     InTempDir here;
     ASSERT_EQ(mkdir("ACME.CFG", 0755), 0);  // found, but no file to read, even for root
     SignOnRig r;
     r.keys.type("\racme\ry");
     EXPECT_EQ(sign_on(r.app), SIGNON_DONE);
-    EXPECT_TRUE(r.showed(text::CONFIG_NOT_READ));
+    EXPECT_TRUE(r.showed(std::string(" ACME.CFG") + text::NOT_A_REGULAR_FILE));
     EXPECT_FALSE(r.fake.logged("record from file"));
     EXPECT_EQ(r.config.nation_code, 1);
     // The file is there: no choice screen, no configuration made over it.
