@@ -7,6 +7,7 @@
 // from its offset to the next topic's; the last one is read as 8,000 bytes.
 // Its first line is the title, the rest the body.
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,10 @@ inline constexpr long HELP_TEXT_START = HELP_PASSWORD_OFFSET + HELP_PASSWORD_BYT
 inline constexpr int HELP_TOPIC_MAX_BYTES = 8000;
 inline constexpr int HELP_PAGE_LINES = 14;
 inline constexpr int HELP_LINE_WIDTH = 58;
+
+// The help file for reading, or null: a FIFO, a device or a directory in its
+// place is refused without blocking (*not_regular says so when given).
+std::FILE* open_help_file(const char* path, bool* not_regular = nullptr);
 
 // The raw text of a topic as the viewer reads it: at most 8,000 bytes, cut at
 // a NUL. Empty when the file, the topic number or its index entry is unusable.
