@@ -46,10 +46,23 @@ int failed_transfer(App& app) {
 
 bool version_at_least_3(const std::string& version) { return version.compare(0, 3, "3.0") >= 0; }
 
+// The login would send an empty password and fail a minute later with a
+// link message that points nowhere near the cause: name the keys instead.
+bool ksu_passwords_set(App& app, bool login, bool monitor) {
+    const std::string keys = unset_ksu_passwords(app.settings, login, login, monitor);
+    if (keys.empty()) return true;
+    const std::string& path = app.settings.path;
+    const size_t slash = path.rfind('/');
+    const std::string file = slash == std::string::npos ? path : path.substr(slash + 1);
+    show_error(app.ui, std::string(text::KSU_PASSWORD_NOT_SET) + keys + " in " + file + " ", 3, 3000, 1);
+    return false;
+}
+
 }  // namespace
 
 int make_configuration_from_ksu(App& app) {
     ShellServices& s = services(app);
+    if (!ksu_passwords_set(app, true, false)) return MAKE_CONFIG_NOT_TRIED;
 
     progress(app, text::SENDING_PASSWORD);
     if (const int rc = s.connect_ksu(app); rc != 0) {
@@ -87,6 +100,7 @@ int make_configuration_from_ksu(App& app) {
 
     s.fixed_wait(app, WAIT_BEFORE_SLOTS_MS);
     if (version_at_least_3(app.config.ksu_version_text)) {
+        if (!ksu_passwords_set(app, false, true)) return MAKE_CONFIG_NOT_TRIED;
         if (s.monitor_slot_assignment(app) >= FIRST_FAILURE) return failed_transfer(app);
         return 1;
     }

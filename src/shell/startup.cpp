@@ -101,6 +101,8 @@ int run_velda() {
         std::fclose(f);
     }
 
+    // Before the screen is taken, so that they stay readable after the run.
+    print_settings_warnings(settings);
     TerminalScreen screen;
     if (!screen.start()) {
         std::fprintf(stderr, "VELDA must be started in a terminal.\n");

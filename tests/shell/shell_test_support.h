@@ -144,6 +144,10 @@ struct ServiceRig : Rig {
     FakeServices fake;
     std::vector<std::string> bottom_lines;
     ServiceRig() {
+        // An installation whose settings hold the KSU passwords.
+        settings.ksu_password_a = "PASSWORD-A";
+        settings.ksu_password_b = "PASS-B";
+        settings.ksu_monitor_password = "MONPAS";
         app.services = &fake;
         fake.app = &app;
         clock.on_sleep = [this](uint64_t) { bottom_lines.push_back(con.row_text(25)); };
