@@ -11,16 +11,18 @@ namespace velda {
 template <size_t N>
 bool get_padded_slot(LineReader& r, TextSlot<N>& slot, int width) {
     char tmp[N + 1] = {};
-    if (!r.padded_text(tmp, static_cast<int>(N), width)) return false;
-    set_slot_text(slot, tmp);
+    int kept = 0;
+    if (!r.padded_text(tmp, static_cast<int>(N), width, &kept)) return false;
+    set_slot_text(slot, std::string_view(tmp, static_cast<size_t>(kept)));
     return true;
 }
 
 template <size_t N>
 bool get_counted_slot(LineReader& r, TextSlot<N>& slot) {
     char tmp[N + 1] = {};
-    if (!r.counted_text(tmp, static_cast<int>(N))) return false;
-    set_slot_text(slot, tmp);
+    int kept = 0;
+    if (!r.counted_text(tmp, static_cast<int>(N), &kept)) return false;
+    set_slot_text(slot, std::string_view(tmp, static_cast<size_t>(kept)));
     return true;
 }
 
@@ -28,8 +30,9 @@ bool get_counted_slot(LineReader& r, TextSlot<N>& slot) {
 template <size_t N>
 bool get_text_slot(LineReader& r, TextSlot<N>& slot) {
     char tmp[N + 1] = {};
-    if (!r.text(tmp, static_cast<int>(N))) return false;
-    set_slot_text(slot, tmp);
+    int kept = 0;
+    if (!r.text(tmp, static_cast<int>(N), &kept)) return false;
+    set_slot_text(slot, std::string_view(tmp, static_cast<size_t>(kept)));
     return true;
 }
 
