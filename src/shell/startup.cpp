@@ -5,9 +5,11 @@
 
 #include "platform/clock.h"
 #include "platform/console.h"
+#include "platform/printer.h"
 #include "platform/settings.h"
 #include "platform/speaker.h"
 #include "platform/terminal.h"
+#include "database/numbering_plan.h"
 #include "link/carrier_watch.h"
 #include "shell/help_viewer.h"
 #include "shell/main_loop.h"
@@ -74,6 +76,10 @@ void start_session(App& app) {
     full_screen_window(app.ui);
     app.ui.all_walk_active = 0;
     app.ui.screen_pages_itself = 0;
+    // The plan's combined code list as the sign-on and the walk left the tables.
+    // The station-number index needs no build here: every screen takes it fresh
+    // from the station numbers (current_station_index).
+    build_numbering_plan(app.db.numbering);
 }
 
 void shutdown_screen(App& app) {
@@ -85,6 +91,9 @@ void shutdown_screen(App& app) {
 
 int run_velda() {
     Settings settings = load_settings();
+    // A printer that cannot work is worth knowing before a report is asked for.
+    if (const std::string problem = printer_destination_problem(settings.printer_destination); !problem.empty())
+        std::fprintf(stderr, "velda: %s\n", problem.c_str());
     Console console;
     CustomerDatabase db;
     ChangeTracker changes;
