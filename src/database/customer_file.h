@@ -24,8 +24,10 @@ inline constexpr int CUSTOMER_FILE_NO_RECORDS = 6;    // no record of a known ty
 inline constexpr int CUSTOMER_FILE_SOME_SKIPPED = 7;  // read whole; records of unknown types skipped
 inline constexpr int CUSTOMER_FILE_EXTENSION_NOT_REGULAR = 8;  // the ".EXT" is no regular file: nothing changed
 
-// No customer file is larger: the fullest database (nation 17, level 3,
-// every entry different, every text at its longest) writes about 120 KiB.
+// Reads stop here. The fullest database measured (nation 17, level 3, every
+// CO line and station its own run, every speed bin and authorization code
+// filled) writes 80 KiB; the rest is room for longer texts, and a file that
+// never ends (a device) is not read for ever.
 inline constexpr long CUSTOMER_FILE_MAX_BYTES = 256 * 1024;
 
 // The files of one customer in one directory.
