@@ -101,12 +101,15 @@ int run_velda() {
     }
 
     TerminalScreen screen;
-    if (!screen.start()) {
-        std::fprintf(stderr, "VELDA must be started in a terminal.\n");
+    if (const TerminalStart started = screen.start(); started != TerminalStart::started) {
+        std::fprintf(stderr, "%s\n", terminal_start_message(started));
         return 1;
     }
     SystemClock clock(settings.time_scale);
     TerminalKeyboard keyboard(screen, console);
+    keyboard.set_overflow_beep([&screen, &settings] {
+        if (settings.sound) screen.beep();
+    });
     Speaker speaker(settings.sound, [&screen] { screen.beep(); });
     UiContext ui{console, keyboard, clock, speaker, {}};
     ui.help_viewer = show_help;
