@@ -40,7 +40,7 @@ int init_serial_port(LinkContext& ctx) {
         if (!port) {
             if (ctx.state.open_failure_path != path) {
                 ctx.state.open_failure_path = path;
-                show_error(ctx.ui, std::string(text::SERIAL_OPEN_FAILED) + path, 3, 3000, 1);
+                show_error(ctx.ui, std::string(text::SERIAL_OPEN_FAILED) + path + ": " + why, 3, 3000, 1);
             }
             return 0;
         }

@@ -63,7 +63,7 @@ const std::string& serial_device_path(const Settings& settings, int selector);
 int port_selector(const SystemConfig& config);
 // Opens (or reopens) the configured device and applies the line settings. A
 // device that cannot be opened is reported once on the bottom line with its
-// path; the program goes on without a line. Returns 1 when the line is open.
+// path and the reason; the program goes on without a line. Returns 1 when the line is open.
 int init_serial_port(LinkContext& ctx);
 
 // The version text from a captured banner ("Version 2.0Ia?" gives "2.0Ia"):
