@@ -15,6 +15,7 @@
 // After connect_ksu returned 0, records come with KsuBlockSource(ctx.driver)
 // and go with KsuBlockSink(ctx.driver) (link/ksu_blocks.h).
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -86,8 +87,10 @@ void fixed_wait(LinkContext& ctx, uint64_t ms);
 // origin), then takes the KSU's end-of-transmission packet when the stream
 // ended with STREAM_END inside a data packet. Returns the read_records result:
 // below 7 when the records arrived, else the link failure (0x15 / 0x17).
-// With received, every data block taken is appended to it as well.
-int receive_ksu_records(LinkContext& ctx, RecordContext& records, std::vector<uint8_t>* received = nullptr);
+// With received, every data block taken is appended to it as well; on_block
+// runs after each.
+int receive_ksu_records(LinkContext& ctx, RecordContext& records, std::vector<uint8_t>* received = nullptr,
+                        std::function<void()> on_block = {});
 
 // Shown for a transfer: saved and restored bottom line around it, as the
 // program's messages do. Duration 0 leaves the text standing.

@@ -76,6 +76,8 @@ void Keyboard::report_overflow() {
 }
 
 bool Keyboard::take_escape() {
+    // Keys scripted ahead were not typed during anything.
+    if (!live()) return false;
     fill(0);
     for (size_t i = 0; i < queue_.size(); ++i) {
         if (queue_[i] == 0) {

@@ -56,7 +56,8 @@ public:
         queue_.clear();
         pushed_ = 0;
     }
-    // Removes the first plain ESC typed ahead; false when there is none.
+    // Removes the first plain ESC typed ahead on a live keyboard; false when
+    // there is none.
     bool take_escape();
     void set_overflow_beep(std::function<void()> beep) { overflow_beep_ = std::move(beep); }
 
