@@ -250,7 +250,7 @@ int upload_item(LinkContext& ctx, int n) {
     link_message(ctx, text::SENDING_READ_CONFIGURE, 0);
     TransferWatch watch(ctx.ui, ctx.driver);
     auto stopped = [&] {
-        show_error(ctx.ui, text::UPLOAD_STOPPED, 3, 3000, 1);
+        show_error(ctx.ui, text::TRANSFER_STOPPED, 3, 3000, 1);
         return 0;
     };
     const int connected = connect_ksu(ctx);

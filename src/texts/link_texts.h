@@ -69,7 +69,7 @@ inline constexpr char LINK_ERROR_CONFIG_MISMATCH[] = "system configuration does 
 inline constexpr char UPLOAD_PROGRESS_FORMAT[] = "%d/%d blocks";
 inline constexpr char DOWNLOAD_PROGRESS_FORMAT[] = "%d blocks";
 inline constexpr char STOP_TRANSFER_QUESTION[] = " Stop the transfer ? [y/n] : ";
-inline constexpr char UPLOAD_STOPPED[] = " Transfer stopped .... ";
+inline constexpr char TRANSFER_STOPPED[] = " Transfer stopped .... ";
 inline constexpr char DOWNLOAD_STOPPED_FORMAT[] = " Transfer stopped: %d records kept .... ";
 
 // A device that cannot be opened (reported once, with its path).

@@ -111,7 +111,7 @@ TEST(TransferStop, EscThenYesEndsAnUploadWithoutItsFollowUpsOrACompletion) {
         link.keys.keys = "\x1by";
         EXPECT_EQ(upload_item(link.ctx, UPLOAD_ALL_DATABASE), 0);
         EXPECT_TRUE(seen(link.keys.lines, text::STOP_TRANSFER_QUESTION));
-        EXPECT_TRUE(link.shown(text::UPLOAD_STOPPED)) << link.all_messages();
+        EXPECT_TRUE(link.shown(text::TRANSFER_STOPPED)) << link.all_messages();
         EXPECT_FALSE(link.shown(text::UPLOAD_COMPLETE)) << link.all_messages();
         // Nothing went on the line after the answer, the 15 s wait and the
         // monitor link were skipped, and the program did not wait on the KSU.
