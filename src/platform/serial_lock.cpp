@@ -20,6 +20,9 @@ namespace velda {
 
 namespace {
 
+// The lock file held, for a signal handler: one port is open at a time.
+char g_held_lock[512];
+
 std::string process_name(long pid) {
     char path[64];
     std::snprintf(path, sizeof path, "/proc/%ld/comm", pid);
@@ -87,6 +90,7 @@ bool SerialLockFile::acquire(const std::string& device, const std::string& dir, 
                 return true;
             }
             path_ = path;
+            if (path.size() < sizeof g_held_lock) std::memcpy(g_held_lock, path.c_str(), path.size() + 1);
             return true;
         }
         if (errno != EEXIST) return true;  // no lock files here (read-only, not ours): go on without
@@ -103,9 +107,14 @@ bool SerialLockFile::acquire(const std::string& device, const std::string& dir, 
 
 void SerialLockFile::release() {
     if (path_.empty()) return;
+    if (path_ == g_held_lock) g_held_lock[0] = '\0';
     // Only our own: a lock taken over by someone else is theirs now.
     if (lock_owner(path_) == ::getpid()) ::unlink(path_.c_str());
     path_.clear();
+}
+
+void release_serial_lock_at_signal() {
+    if (g_held_lock[0]) ::unlink(g_held_lock);
 }
 
 std::string system_lock_dir() {

@@ -11,6 +11,7 @@
 //                                       device open, or ""
 //   open_failure_reason(error, path)    the short reason for a failed open: no such device,
 //                                       permission denied with the device's group, held by ...
+//   release_serial_lock_at_signal()     removes the lock file held, from a signal handler
 #include <string>
 
 namespace velda {
@@ -36,6 +37,8 @@ private:
 };
 
 std::string system_lock_dir();
+// Async-signal-safe: for a program ended by a signal, which runs no destructor.
+void release_serial_lock_at_signal();
 // The lock file's name for a device: LCK.. and the path below /dev with "/"
 // as "_" (LCK..ttyUSB0, LCK..pts_3).
 std::string lock_file_name(const std::string& device);

@@ -18,6 +18,7 @@
 
 #include "platform/cp437.h"
 #include "platform/escape_keys.h"
+#include "platform/serial_lock.h"
 
 namespace velda {
 
@@ -91,6 +92,7 @@ chtype alternate_glyph(LineGlyph g) {
 }
 
 void restore_from_signal(int sig) {
+    release_serial_lock_at_signal();
     if (g_active) {
         if (g_have_modes) tcsetattr(STDIN_FILENO, TCSAFLUSH, &g_saved_modes);
         ssize_t ignored = write(STDOUT_FILENO, g_reset_bytes, std::strlen(g_reset_bytes));
@@ -121,11 +123,14 @@ void terminal_exit_hook() {
 
 }  // namespace
 
-const char* terminal_start_message(TerminalStart why) {
+std::string terminal_start_message(TerminalStart why) {
     switch (why) {
     case TerminalStart::not_a_terminal: return "VELDA must be started in a terminal.";
-    case TerminalStart::unusable_terminal:
-        return "VELDA cannot run on this terminal: it has no cursor addressing (see TERM).";
+    case TerminalStart::unusable_terminal: {
+        const char* term = std::getenv("TERM");
+        return std::string("VELDA cannot run on this terminal (TERM=") + (term ? term : "") +
+               "): it has no cursor addressing.";
+    }
     case TerminalStart::started: break;
     }
     return "";

@@ -1,6 +1,8 @@
 #pragma once
 // The real screen and keyboard: the Console shown on an ncursesw terminal, and
 // terminal keys translated into the PC's byte codes.
+#include <string>
+
 #include "platform/console.h"
 #include "platform/keyboard.h"
 
@@ -9,7 +11,7 @@ namespace velda {
 // Why the terminal could not be taken over.
 enum class TerminalStart { started, not_a_terminal, unusable_terminal };
 // The line for standard error when start() failed.
-const char* terminal_start_message(TerminalStart why);
+std::string terminal_start_message(TerminalStart why);
 
 class TerminalScreen {
 public:

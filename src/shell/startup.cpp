@@ -102,7 +102,7 @@ int run_velda() {
 
     TerminalScreen screen;
     if (const TerminalStart started = screen.start(); started != TerminalStart::started) {
-        std::fprintf(stderr, "%s\n", terminal_start_message(started));
+        std::fprintf(stderr, "%s\n", terminal_start_message(started).c_str());
         return 1;
     }
     SystemClock clock(settings.time_scale);

@@ -86,4 +86,13 @@ leave_editor
 keys M-x
 wait_for "VELDA-EXIT=0"
 [ -e "$lock" ] && fail "the lock file was left behind"
+tmux kill-session -t "$SESSION"
+
+# Ended by SIGTERM, VELDA takes its lock file with it.
+start_velda "$dir" VELDA_COM1="$PTY"
+wait_for "Manager's Password :"
+[ -d /run/lock ] && { [ -e "$lock" ] || fail "no lock file while the port is open"; }
+kill -TERM "$(velda_pid)"
+wait_for "VELDA-EXIT=143"
+[ -e "$lock" ] && fail "the lock file was left behind after SIGTERM"
 finish

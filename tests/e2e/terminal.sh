@@ -42,7 +42,7 @@ done
 tmux new-session -d -s "$SESSION" -x 80 -y 25 -c "$dir" \
   "env TERM=dumb $BIN/velda 2> $WORK/dumb-err; echo VELDA-EXIT=\$?; sleep 600"
 wait_for "VELDA-EXIT=1"
-grep -qF "VELDA cannot run on this terminal: it has no cursor addressing" "$WORK/dumb-err" ||
+grep -qxF "VELDA cannot run on this terminal (TERM=dumb): it has no cursor addressing." "$WORK/dumb-err" ||
   { fail "TERM=dumb message"; cat "$WORK/dumb-err"; }
 tmux kill-session -t "$SESSION"
 
