@@ -14,6 +14,7 @@
 #include "database/system_config.h"
 #include "editors/editor_state.h"
 #include "ui/context.h"
+#include "ui/screen_result.h"
 
 namespace velda {
 
@@ -26,8 +27,8 @@ struct EditorContext {
     EditorState& state;
 };
 
-// A screen of an editor menu: returns a screen result code (12, 13, 14, 24, -1, ...).
-using EditorScreen = int (*)(EditorContext&);
+// A screen of an editor menu: returns how it left (see ui/screen_result.h).
+using EditorScreen = ScreenResult (*)(EditorContext&);
 
 // The station-number index as the numbering plan stands now (a file read or a
 // download may have changed it since the last screen). Screens with station

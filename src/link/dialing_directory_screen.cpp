@@ -11,6 +11,7 @@
 #include "link/modem_screens.h"
 #include "platform/printer.h"
 #include "texts/modem_texts.h"
+#include "ui/box_chars.h"
 #include "ui/char_class.h"
 #include "ui/keys.h"
 #include "ui/line_editor.h"
@@ -73,8 +74,8 @@ private:
         else
             std::snprintf(line, sizeof line, ENTRY_FORMAT, no.c_str(), e.name, e.number,
                           text::DIAL_TYPE_TEXTS[e.type & 1], text::DIAL_BAUD_TEXTS[e.baud & 1],
-                          text::DIAL_PARITY_TEXTS[e.parity <= 2 ? e.parity : 0], two_chars(e.data_bits).c_str(),
-                          two_chars(e.stop_bits).c_str());
+                          text::DIAL_PARITY_TEXTS[e.parity <= 2 ? e.parity : 0],
+                          two_chars(e.data_bits).c_str(), two_chars(e.stop_bits).c_str());
         return line;
     }
 
@@ -101,7 +102,7 @@ private:
         const char* const* w = text::DIAL_COLUMN_WORDS;
         std::snprintf(header, sizeof header, ENTRY_FORMAT, w[0], w[1], w[2], w[3], w[4], w[5], w[6], w[7]);
         put_at(ui_, 3, HEADER_Y, header);
-        draw_hline(ui_, 2, HEADER_Y + 1, 79, 196);
+        draw_hline(ui_, 2, HEADER_Y + 1, 79, box::LIGHT_H);
         set_colour(ui_, COLOUR_BOTTOM);
         const char* keys[4] = {text::DIAL_KEYS_1, text::DIAL_KEYS_2, text::DIAL_KEYS_3, text::DIAL_KEYS_4};
         for (int i = 0; i < 4; ++i) {
@@ -128,40 +129,40 @@ private:
         const int c = ui_.keys.read_byte();
         if (c == 0) {
             switch (read_extended_key(ui_)) {
-            case key::UP: select(m_.selected - 1); break;
-            case key::DOWN: select(m_.selected + 1); break;
-            case key::PGUP: page_to(m_.top - PAGE); break;
-            case key::PGDN: page_to(m_.top + PAGE); break;
-            case key::HOME: page_to(0); break;
-            case key::END: page_to(DIAL_ENTRIES - PAGE); break;
-            case key::F9:
-                offer_modem_hang_up(ctx_);
-                draw();
-                break;
-            case key::F10:
-                if (!m_.confirm_exit || m_.confirm_exit()) return MODEM_SCREEN_EXIT;
-                draw();
-                break;
-            default: beep_error(ui_); break;
+                case key::UP: select(m_.selected - 1); break;
+                case key::DOWN: select(m_.selected + 1); break;
+                case key::PGUP: page_to(m_.top - PAGE); break;
+                case key::PGDN: page_to(m_.top + PAGE); break;
+                case key::HOME: page_to(0); break;
+                case key::END: page_to(DIAL_ENTRIES - PAGE); break;
+                case key::F9:
+                    offer_modem_hang_up(ctx_);
+                    draw();
+                    break;
+                case key::F10:
+                    if (!m_.confirm_exit || m_.confirm_exit()) return MODEM_SCREEN_EXIT;
+                    draw();
+                    break;
+                default: beep_error(ui_); break;
             }
             return -1;
         }
         if (c == KEY_ENTER_BYTE) return dial_selected(false);
         if (c == KEY_ESC_BYTE) return escape();
         switch (std::toupper(c)) {
-        case 'R': revise(); break;
-        case 'G': go_to(); break;
-        case 'E': erase(); break;
-        case 'L': print(); break;
-        case 'D': return dial_selected(true);
-        case 'M': return manual_dial();
-        case 'S': {
-            const int r = modem_setup_screen(ctx_);
-            if (r != MODEM_SCREEN_LEFT) return r;
-            draw();
-            break;
-        }
-        default: beep_error(ui_); break;
+            case 'R': revise(); break;
+            case 'G': go_to(); break;
+            case 'E': erase(); break;
+            case 'L': print(); break;
+            case 'D': return dial_selected(true);
+            case 'M': return manual_dial();
+            case 'S': {
+                const int r = modem_setup_screen(ctx_);
+                if (r != MODEM_SCREEN_LEFT) return r;
+                draw();
+                break;
+            }
+            default: beep_error(ui_); break;
         }
         return -1;
     }
@@ -198,8 +199,8 @@ private:
         const int x = L + 3 + static_cast<int>(std::strlen(text::DIAL_MANUAL_NUMBER));
         ui_.con.window(x, T + 3, x + DIAL_NUMBER_MAX - 1, T + 3);
         char number[DIAL_NUMBER_MAX + 1]{};
-        const int k = edit_line(ui_, number, DIAL_NUMBER_MAX, DIAL_NUMBER_MAX, DIAL_NUMBER_CHARACTERS, nullptr,
-                                CLASS_ALNUM, 1);
+        const int k = edit_line(ui_, number, DIAL_NUMBER_MAX, DIAL_NUMBER_MAX, DIAL_NUMBER_CHARACTERS,
+                                nullptr, CLASS_ALNUM, 1);
         full_screen_window(ui_);
         if (k != key::ENTER || number[0] == 0) {
             draw();
@@ -265,8 +266,8 @@ private:
                 show_error(ui_, text::DIAL_SAVE_FAILED, 3, 3000, 1);
         } else {
             Printer printer(ctx_.settings.printer_destination);
-            const int status = printer.status();
-            const bool ready = (status & (PRINTER_TIME_OUT | PRINTER_IO_ERROR | PRINTER_OUT_OF_PAPER)) == 0;
+            // The report's printer channel and its ready test: one path to the printer.
+            const bool ready = (printer.status() & PRINTER_FAULT_BITS) == 0;
             if (ready && printer.write(listing) && printer.finish())
                 show_status_text(ui_, text::DIAL_PRINTED, 3, 1, 2000, 0);
             else

@@ -7,6 +7,7 @@
 #include "shell/handlers.h"
 #include "shell/shell_services.h"
 #include "texts/commands_texts.h"
+#include "ui/box_chars.h"
 
 namespace velda {
 
@@ -19,12 +20,12 @@ constexpr uint8_t DATA_MASK = 0x03;
 
 int baud_of(uint8_t settings) {
     switch (settings >> 5) {
-    case 2: return 300;
-    case 3: return 600;
-    case 4: return 1200;
-    case 5: return 2400;
-    case 6: return 4800;
-    default: return 9600;
+        case 2: return 300;
+        case 3: return 600;
+        case 4: return 1200;
+        case 5: return 2400;
+        case 6: return 4800;
+        default: return 9600;
     }
 }
 
@@ -37,7 +38,7 @@ void draw_com_port_screen(UiContext& ui, const Settings& settings) {
     set_colour(ui, COLOUR_WORK);
     ui.con.clear_window();
     draw_box_plain(ui, 10, 6, 68, 20, true);
-    draw_hline(ui, 11, 8, 67, 196);
+    draw_hline(ui, 11, 8, 67, box::LIGHT_H);
     for (int i = 0; i < 10; ++i) put_at(ui, 12, 10 + i, text::COM_PORT_LINES[i]);
     put_at(ui, 22, 7, text::CURRENT_SETTING);
     // What F1, F2 and F3 really open (COM3 is driven as COM1), clipped to the screen.
@@ -57,21 +58,24 @@ bool apply_key(int key, bool extended, int& port, uint8_t& settings) {
             return true;
         }
         switch (key) {
-        case 'N': case 'n': set_bits(settings, PARITY_MASK, 0x00); return true;
-        case 'O': case 'o': set_bits(settings, PARITY_MASK, 0x08); return true;
-        case 'E': case 'e': set_bits(settings, PARITY_MASK, 0x18); return true;
-        default: return false;
+            case 'N':
+            case 'n': set_bits(settings, PARITY_MASK, 0x00); return true;
+            case 'O':
+            case 'o': set_bits(settings, PARITY_MASK, 0x08); return true;
+            case 'E':
+            case 'e': set_bits(settings, PARITY_MASK, 0x18); return true;
+            default: return false;
         }
     }
     switch (key) {
-    case scan::ALT_1: set_bits(settings, STOP_MASK, 0x00); return true;
-    case scan::ALT_2: set_bits(settings, STOP_MASK, 0x04); return true;
-    case scan::ALT_7: set_bits(settings, DATA_MASK, 0x02); return true;
-    case scan::ALT_8: set_bits(settings, DATA_MASK, 0x03); return true;
-    case scan::F1: port = 0; return true;
-    case scan::F2: port = 1; return true;
-    case scan::F3: port = 2; return true;
-    default: return false;
+        case scan::ALT_1: set_bits(settings, STOP_MASK, 0x00); return true;
+        case scan::ALT_2: set_bits(settings, STOP_MASK, 0x04); return true;
+        case scan::ALT_7: set_bits(settings, DATA_MASK, 0x02); return true;
+        case scan::ALT_8: set_bits(settings, DATA_MASK, 0x03); return true;
+        case scan::F1: port = 0; return true;
+        case scan::F2: port = 1; return true;
+        case scan::F3: port = 2; return true;
+        default: return false;
     }
 }
 

@@ -1,8 +1,16 @@
 #include "shell/editor_handlers.h"
 
 #include "editors/editor_context.h"
-#include "editors/system/system_parameters.h"
 #include "shell/menu.h"
+
+// One include block per menu, so each screen family adds its own lines.
+// SYSTEM
+#include "editors/system/system_parameters.h"
+// CO
+// STATION
+// TABLES
+// FLEX NO
+// LCR
 
 namespace velda {
 
@@ -12,7 +20,7 @@ namespace {
 template <EditorScreen screen>
 int run_editor(App& app) {
     EditorContext ctx{app.ui, app.db, app.changes, app.config, app.shell.resume_flag, app.editors};
-    return screen(ctx);
+    return code_of(screen(ctx));
 }
 
 struct Binding {
@@ -21,9 +29,20 @@ struct Binding {
 };
 
 constexpr Binding BINDINGS[] = {
+    // SYSTEM
     {MENU_SYSTEM, 1, run_editor<timers_screen>},
     {MENU_SYSTEM, 2, run_editor<feature_options_screen>},
     {MENU_SYSTEM, 11, run_editor<acnr_cadence_screen>},
+    // CO
+
+    // STATION
+
+    // TABLES
+
+    // FLEX NO
+
+    // LCR
+
 };
 
 }  // namespace

@@ -2,13 +2,14 @@
 
 #include "shell/menu.h"
 #include "texts/shell_texts.h"
+#include "ui/screen_result.h"
 
 namespace velda {
 
 namespace {
 
-constexpr int PREVIOUS = 12;
-constexpr int NEXT = 13;
+constexpr int PREVIOUS = code_of(ScreenResult::previous);
+constexpr int NEXT = code_of(ScreenResult::next);
 
 int item_count(int menu) { return menu_layout(menu).item_count; }
 
@@ -66,17 +67,17 @@ struct Walk {
         int blocked_ends = 0;
         for (;;) {
             app.ui.con.set_cursor_shape(CursorShape::normal);
-            const int result = run_menu_action(app, menu, item);
+            const ScreenResult result = leave_with(run_menu_action(app, menu, item));
             app.shell.resume_flag = 0;
-            if (result == PREVIOUS || result == NEXT) {
+            if (result == ScreenResult::previous || result == ScreenResult::next) {
                 blocked_ends = 0;
-                move(result);
-                last_move = result;
-            } else if (result == 14 || result == 24) {
+                move(code_of(result));
+                last_move = code_of(result);
+            } else if (result == ScreenResult::escape || result == ScreenResult::menu) {
                 app.ui.all_walk_active = 0;
                 last_move = 0;
-                return result;
-            } else if (result == -1) {
+                return code_of(result);
+            } else if (result == ScreenResult::unavailable) {
                 const int direction = last_move == PREVIOUS ? PREVIOUS : NEXT;
                 if (!move(direction)) {
                     // Turn back towards the nearest available screen.
@@ -85,7 +86,7 @@ struct Walk {
                         app.shell.resume_flag = 0;
                         app.ui.all_walk_active = 0;
                         last_move = 0;
-                        return -1;
+                        return code_of(ScreenResult::unavailable);
                     }
                 }
             } else {
@@ -115,7 +116,7 @@ int run_whole_database_walk(App& app) {
 }
 
 int run_menu_walk(App& app, int menu) {
-    if (menu == MENU_LCR && app.config.nation_code != 17) return -1;
+    if (menu == MENU_LCR && app.config.nation_code != 17) return code_of(ScreenResult::unavailable);
     ShellState& s = app.shell;
     if (s.resume_flag == 0) s.menu_all_pos = 1;
     int walk_menu = menu;

@@ -3,13 +3,16 @@
 #include <string>
 
 #include "texts/shell_texts.h"
+#include "ui/box_chars.h"
 
 namespace velda {
 
 namespace {
 
-constexpr uint8_t SINGLE[6] = {218, 191, 192, 217, 196, 179};
-constexpr uint8_t DOUBLE[6] = {201, 187, 200, 188, 205, 186};
+constexpr uint8_t SINGLE[6] = {box::LIGHT_DOWN_RIGHT, box::LIGHT_DOWN_LEFT, box::LIGHT_UP_RIGHT,
+                               box::LIGHT_UP_LEFT,    box::LIGHT_H,         box::LIGHT_V};
+constexpr uint8_t DOUBLE[6] = {box::DOUBLE_DOWN_RIGHT, box::DOUBLE_DOWN_LEFT, box::DOUBLE_UP_RIGHT,
+                               box::DOUBLE_UP_LEFT,    box::DOUBLE_H,         box::DOUBLE_V};
 
 // Writes at absolute screen coordinates without touching the window or cursor.
 void put_abs(Console& con, int x, int y, std::string_view text, uint8_t attr) {
@@ -100,10 +103,10 @@ void draw_screen_frame(UiContext& ui) {
     draw_status_line(ui);
     draw_box(ui, 2, 3, 79, 23, true, 0);
     ui.con.gotoxy(2, 5);
-    ui.con.put_char(199);
-    draw_hline(ui, 3, 5, 78, 196);
+    ui.con.put_char(box::DOUBLE_V_LIGHT_RIGHT);
+    draw_hline(ui, 3, 5, 78, box::LIGHT_H);
     ui.con.gotoxy(79, 5);
-    ui.con.put_char(182);
+    ui.con.put_char(box::DOUBLE_V_LIGHT_LEFT);
 }
 
 void draw_screen_title(UiContext& ui, std::string_view title) {

@@ -7,7 +7,7 @@
 #include "editors/editor_context.h"
 #include "editors/system/system_parameters.h"
 #include "platform/keyboard.h"
-#include "support/test_support.h"
+#include "support/screen_rig.h"
 #include "texts/system_texts.h"
 #include "texts/shell_texts.h"
 #include "ui/keys.h"
@@ -15,22 +15,9 @@
 namespace velda {
 namespace {
 
-std::string ext(uint8_t scan_code) { return std::string(1, '\0') + static_cast<char>(scan_code); }
-std::string repeat(const std::string& s, int n) {
-    std::string out;
-    for (int i = 0; i < n; ++i) out += s;
-    return out;
-}
-
-const std::string UP = ext(scan::UP), DOWN = ext(scan::DOWN), LEFT = ext(scan::LEFT), RIGHT = ext(scan::RIGHT),
-                  PGUP = ext(scan::PGUP), PGDN = ext(scan::PGDN), F1 = ext(scan::F1), F2 = ext(scan::F2),
-                  F10 = ext(scan::F10);
-
-std::vector<int> help_topics;
-void record_help(UiContext& ui, int topic) {
-    help_topics.push_back(topic);
-    ui.con.window(1, 1, 80, 25);  // the viewer leaves its own window selected
-}
+using namespace test::key_text;
+using test::repeat;
+using test::trimmed;
 
 // The list window is (7, 7)-(73, 21): line L is screen row 6 + L; the value
 // column 55 is screen column 61, its bracket column 60.
@@ -38,26 +25,11 @@ constexpr int LIST_TOP = 6;
 constexpr int LABEL_COLUMN = 7;
 constexpr int VALUE_COLUMN = 61;
 
-struct ScreenRig : test::Rig {
-    EditorState state;
-    int resume = 0;
-    std::vector<std::string> bottom_during_pauses;
-
+struct ScreenRig : test::ScreenRig {
     ScreenRig() {
-        help_topics.clear();
-        ui.help_viewer = record_help;
         db.timer_options.timers = config.default_columns.timers;
         db.timer_options.feature_options = config.default_columns.feature_options;
         db.acnr.cadences = {50, 100, 25, 25, 12, 12, 70, 0};
-        changes.database_saved = 1;
-        clock.on_sleep = [this](uint64_t) { bottom_during_pauses.push_back(con.row_text(25)); };
-    }
-    int run(EditorScreen screen, const std::string& k) {
-        keys.type(k);
-        EditorContext ctx{ui, db, changes, config, resume, state};
-        const int result = screen(ctx);
-        EXPECT_EQ(keys.pending(), 0u) << "the screen left before all keys were read";
-        return result;
     }
     std::string line(int l, int from = LABEL_COLUMN, int to = 73) const { return row(LIST_TOP + l, from, to); }
     std::string label_on(int l) const { return row(LIST_TOP + l, LABEL_COLUMN, 50); }
@@ -68,17 +40,8 @@ struct ScreenRig : test::Rig {
             if (label_attr(l) == 0x1F) return l;
         return 0;
     }
-    bool saw(const char* message) const {
-        for (const auto& b : bottom_during_pauses)
-            if (b.find(message) != std::string::npos) return true;
-        return false;
-    }
 };
 
-std::string trimmed(std::string s) {
-    while (!s.empty() && s.back() == ' ') s.pop_back();
-    return s;
-}
 
 TEST(ParameterScreens, TimersScreenIsDrawnExactly) {
     ScreenRig rig;
@@ -236,9 +199,7 @@ TEST(ParameterScreens, ExitKeys) {
         ScreenRig rig;
         rig.ui.all_walk_active = c.walk;
         EXPECT_EQ(rig.run(timers_screen, c.keys), c.result) << c.what;
-        int beeps = 0;
-        for (Sound s : rig.speaker.played()) beeps += s == Sound::pattern_a;
-        EXPECT_EQ(beeps, c.beeps) << c.what;
+        EXPECT_EQ(rig.beeps(), c.beeps) << c.what;
     }
 }
 
@@ -255,7 +216,7 @@ TEST(ParameterScreens, HelpTopicsFollowTheRow) {
     for (const auto& c : cases) {
         ScreenRig rig;
         rig.run(c.screen, c.keys + F10);
-        EXPECT_EQ(help_topics, c.topics);
+        EXPECT_EQ(rig.help_topics, c.topics);
         // Back in the list window after help: the next row drawn lands in it.
         EXPECT_EQ(rig.con.win_left(), 7);
         EXPECT_EQ(rig.con.win_top(), 7);

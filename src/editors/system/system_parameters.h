@@ -9,8 +9,8 @@
 
 namespace velda {
 
-int timers_screen(EditorContext& ctx);
-int feature_options_screen(EditorContext& ctx);
-int acnr_cadence_screen(EditorContext& ctx);
+ScreenResult timers_screen(EditorContext& ctx);
+ScreenResult feature_options_screen(EditorContext& ctx);
+ScreenResult acnr_cadence_screen(EditorContext& ctx);
 
 }  // namespace velda

@@ -1,9 +1,10 @@
-#include "editors/system/parameter_list.h"
+#include "editors/shapes/parameter_list.h"
 
 #include <algorithm>
 #include <string>
 
 #include "texts/system_texts.h"
+#include "ui/box_chars.h"
 #include "ui/field_display.h"
 #include "ui/field_edit.h"
 #include "ui/keys.h"
@@ -14,18 +15,22 @@ namespace velda {
 
 namespace {
 
-constexpr int ALLOWED[] = {key::UP, key::DOWN, key::LEFT, key::RIGHT, key::PGUP,
-                           key::PGDN, key::F1,  key::F2,   key::F10,   0};
+constexpr int ALLOWED[] = {key::UP,   key::DOWN, key::LEFT, key::RIGHT, key::PGUP,
+                           key::PGDN, key::F1,   key::F2,   key::F10,   0};
 
 constexpr int LIST_LEFT = 7;
 
-void select_list_window(UiContext& ui) { ui.con.window(LIST_LEFT, 7, 73, 21); }
+constexpr int LIST_TOP = 7;
+
+void select_list_window(UiContext& ui, const ParameterList& list) {
+    ui.con.window(LIST_LEFT, LIST_TOP, 73, LIST_TOP + list.lines - 1);
+}
 
 // Inserting or deleting a window line moves the divider with the labels and
 // leaves the line scrolled in without it.
 void draw_list_divider(UiContext& ui, const ParameterList& list) {
     set_colour(ui, COLOUR_WORK);
-    draw_vline(ui, list.divider_column - LIST_LEFT + 1, 1, list.lines, 179);
+    draw_vline(ui, list.divider_column - LIST_LEFT + 1, 1, list.lines, box::LIGHT_V);
 }
 
 void draw_page(UiContext& ui, const ParameterList& list, const ParameterCursor& c) {
@@ -42,10 +47,10 @@ void draw_parameter_screen(UiContext& ui, const char* title, const char* subtitl
     draw_screen_frame(ui);
     set_colour(ui, COLOUR_WORK);
     ui.con.gotoxy(PARAMETER_DIVIDER_COLUMN, 5);
-    ui.con.put_char(194);
-    draw_vline(ui, PARAMETER_DIVIDER_COLUMN, 6, 22, 179);
+    ui.con.put_char(box::LIGHT_H_DOWN);
+    draw_vline(ui, PARAMETER_DIVIDER_COLUMN, 6, 22, box::LIGHT_V);
     ui.con.gotoxy(PARAMETER_DIVIDER_COLUMN, 23);
-    ui.con.put_char(207);
+    ui.con.put_char(box::DOUBLE_H_UP_LIGHT);
     draw_screen_title(ui, title);
     draw_screen_subtitle(ui, subtitle);
 }
@@ -61,22 +66,22 @@ void draw_parameter_row(UiContext& ui, const ParameterList& list, int row, int l
     ui.con.put_text(list.labels[row]);
     ui.con.gotoxy(value_column - 1, line);
     switch (r.kind) {
-    case FIELD_CHOICE: {
-        // A value outside the texts (a foreign file) shows no text rather than a stray one.
-        const int index = r.value >= r.minimum && r.value <= r.maximum ? r.value : -1;
-        show_choice(ui, line, value_column, index, r.width, r.choice_texts, colour_offset, 1);
-        break;
-    }
-    case FIELD_DIGIT:
-        show_digit(ui, r.value, 1);
-        ui.con.gotoxy(value_column, line);
-        break;
-    default: {
-        show_long_value(ui, r.value, r.width, 1);
-        const int digits = r.value == -1 ? 0 : static_cast<int>(std::to_string(r.value).size());
-        ui.con.gotoxy(value_column + std::min(digits, static_cast<int>(r.width)), line);
-        break;
-    }
+        case FIELD_CHOICE: {
+            // A value outside the texts (a foreign file) shows no text rather than a stray one.
+            const int index = r.value >= r.minimum && r.value <= r.maximum ? r.value : -1;
+            show_choice(ui, line, value_column, index, r.width, r.choice_texts, colour_offset, 1);
+            break;
+        }
+        case FIELD_DIGIT:
+            show_digit(ui, r.value, 1);
+            ui.con.gotoxy(value_column, line);
+            break;
+        default: {
+            show_long_value(ui, r.value, r.width, 1);
+            const int digits = r.value == -1 ? 0 : static_cast<int>(std::to_string(r.value).size());
+            ui.con.gotoxy(value_column + std::min(digits, static_cast<int>(r.width)), line);
+            break;
+        }
     }
 }
 
@@ -84,9 +89,10 @@ void parameter_help(UiContext& ui, const ParameterList& list, int row) {
     ui.show_help(list.fixed_topic ? list.topic_base : list.topic_base + row);
 }
 
-int run_parameter_list(UiContext& ui, const ParameterList& list, ParameterCursor& c, int resume_flag) {
-    if (list.count <= 0) return -1;
-    select_list_window(ui);
+ScreenResult run_parameter_list(UiContext& ui, const ParameterList& list, ParameterCursor& c,
+                                int resume_flag) {
+    if (list.count <= 0) return ScreenResult::unavailable;
+    select_list_window(ui, list);
     if (resume_flag == 0) c = ParameterCursor{};
     c.row = std::clamp(c.row, 0, list.count - 1);
     c.line = std::clamp(c.line, 1, std::min(list.lines, c.row + 1));
@@ -100,7 +106,7 @@ int run_parameter_list(UiContext& ui, const ParameterList& list, ParameterCursor
         if (k == key::ENTER) {
             if (value < r.minimum || value > r.maximum) {
                 error_out_of_range(ui);
-                select_list_window(ui);
+                select_list_window(ui, list);
                 continue;
             }
             r.value = value;
@@ -113,10 +119,10 @@ int run_parameter_list(UiContext& ui, const ParameterList& list, ParameterCursor
             if (list.divider_column > 0 && c.row - c.line != top) draw_list_divider(ui, list);
             continue;
         }
-        if (screen_exit_test(ui, k) == 1) return k;
+        if (screen_exit_test(ui, k) == 1) return leave_with(k);
         if (k == key::F1) {
             parameter_help(ui, list, c.row);
-            select_list_window(ui);
+            select_list_window(ui, list);
         } else if (k == key::F2) {
             r.value = r.default_value;
         }

@@ -3,7 +3,13 @@
 // declared kind and range per row. TIMERS, FEATURE OPTIONS, ACNR TONE CADENCE
 // and the LCR feature options are all lists of this shape.
 //
-// The list shows 15 lines in the window (7, 7)-(73, 21), values at column 55.
+//   run_parameter_list(ui, list, cursor, resume)   edits until a key leaves
+//   draw_parameter_row(...)                        one row, plain or highlighted
+//   parameter_help(ui, list, row)                  F1 on a row
+//   draw_parameter_screen(ui, title, subtitle)     the frame the list screens share
+//
+// The list shows `lines` lines (15 on the SYSTEM screens) in the window from
+// (7, 7), values at column 55.
 // Enter stores a value inside the row's range (else " Out of Range... " and the
 // row is edited again) and moves down; Up/Left and Down/Right move, scrolling
 // at the window's edges; F1 opens the row's help topic, F2 restores its
@@ -12,6 +18,7 @@
 #include <cstdint>
 
 #include "ui/context.h"
+#include "ui/screen_result.h"
 
 namespace velda {
 
@@ -49,7 +56,8 @@ inline constexpr int PARAMETER_DIVIDER_COLUMN = 56;  // of the screen, between l
 
 // Edits the list until a key leaves the screen (F10, or PgUp/PgDn in a walk);
 // returns that key code. A fresh run (resume 0) starts on the first row.
-int run_parameter_list(UiContext& ui, const ParameterList& list, ParameterCursor& cursor, int resume_flag);
+ScreenResult run_parameter_list(UiContext& ui, const ParameterList& list, ParameterCursor& cursor,
+                                int resume_flag);
 void draw_parameter_row(UiContext& ui, const ParameterList& list, int row, int line, int value_column,
                         int colour_offset);
 void parameter_help(UiContext& ui, const ParameterList& list, int row);
