@@ -51,7 +51,7 @@ int Keyboard::typed_keys() const {
 }
 
 bool Keyboard::type_key(uint8_t byte) {
-    if (typed_keys() >= TYPE_AHEAD_KEYS) {
+    if (buffer_full()) {
         dropped_ = true;
         return false;
     }
@@ -60,7 +60,7 @@ bool Keyboard::type_key(uint8_t byte) {
 }
 
 bool Keyboard::type_extended(uint8_t scan_code) {
-    if (typed_keys() >= TYPE_AHEAD_KEYS) {
+    if (buffer_full()) {
         dropped_ = true;
         return false;
     }
@@ -70,6 +70,7 @@ bool Keyboard::type_extended(uint8_t scan_code) {
 }
 
 void Keyboard::report_overflow() {
+    paused_ = false;
     if (!dropped_) return;
     dropped_ = false;
     if (overflow_beep_) overflow_beep_();

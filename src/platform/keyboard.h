@@ -7,9 +7,14 @@
 //   push_back(b)                             ungetch: read next, never dropped
 //   set_overflow_beep(f)                     rung when a typed key finds the buffer full
 //
-// Typed keys wait in a buffer of TYPE_AHEAD_KEYS keys, as in the PC's BIOS:
-// a key typed while it is full is dropped with a beep, so a burst typed during
-// a long message cannot keep the program busy long after the user stopped.
+//   note_pause()                             the program pauses (a message waits):
+//                                            keys typed from now on are typed ahead
+//
+// Keys typed while the program pauses wait in a buffer of TYPE_AHEAD_KEYS
+// keys, as in the PC's BIOS: a key that finds it full is dropped with a beep,
+// so a burst typed during a long message cannot keep the program busy long
+// after the user stopped. Keys that arrive while the program waits for them
+// are taken as they come, however many come at once (a paste).
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -60,6 +65,7 @@ public:
     // there is none.
     bool take_escape();
     void set_overflow_beep(std::function<void()> beep) { overflow_beep_ = std::move(beep); }
+    void note_pause() { paused_ = true; }
 
     // A task to run every interval_ms (real time) while a read waits.
     void set_periodic_task(int interval_ms, std::function<void()> task);
@@ -73,17 +79,23 @@ protected:
     // False for a source that can never produce more than it holds.
     virtual bool live() const { return true; }
     // A key typed on the live keyboard: a plain byte, or 0 and the scan code.
-    // Dropped (and false) when the buffer already holds TYPE_AHEAD_KEYS keys.
+    // After a pause, dropped (and false) when the buffer already holds
+    // TYPE_AHEAD_KEYS keys.
     bool type_key(uint8_t byte);
     bool type_extended(uint8_t scan_code);
-    // Rings the overflow beep once if keys were dropped since the last call.
+    // Ends taking the keys that arrived: rings the overflow beep once if keys
+    // were dropped, and the pause is over once they are in.
     void report_overflow();
+    // The program waits for keys again: what arrives now is not typed ahead.
+    void end_pause() { paused_ = false; }
     // Keys typed ahead, the pushed-back bytes aside.
     int typed_keys() const;
     std::deque<uint8_t> queue_;
 
 private:
+    bool buffer_full() const { return paused_ && typed_keys() >= TYPE_AHEAD_KEYS; }
     int pushed_ = 0;
+    bool paused_ = false;
     bool dropped_ = false;
     std::function<void()> overflow_beep_;
     int periodic_interval_ = 0;

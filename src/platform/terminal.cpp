@@ -278,7 +278,12 @@ void TerminalScreen::beep() {
 bool TerminalKeyboard::fill(int timeout_ms) {
     screen_.render(console_);
     pollfd p{STDIN_FILENO, POLLIN, 0};
-    const int r = poll(&p, 1, timeout_ms);
+    int r = poll(&p, 1, 0);
+    if (r == 0 && timeout_ms != 0) {
+        // Nothing was typed ahead: what comes now comes while the program waits.
+        end_pause();
+        r = poll(&p, 1, timeout_ms);
+    }
     if (r == 0) return false;
     // EINTR is a resize (SIGWINCH), which getch below reports. Anything else:
     // the terminal is gone, and nobody can answer any question any more.

@@ -124,6 +124,7 @@ int run_velda() {
     install_carrier_watch(carrier_watch, ui);
     app.serial.on_wait = [&carrier_watch] { carrier_watch.poll(); };
     clock.set_before_wait([&] {
+        keyboard.note_pause();
         carrier_watch.poll();
         screen.render(console);
     });

@@ -98,7 +98,7 @@ row 25 | grep -qF "Q" && fail "the settings file's text was shown"
 # 40 keys typed while the message waits: the keyboard buffer keeps 15 of them,
 # and they go into the password field once the message is gone.
 tmux send-keys -t "$SESSION" "$(printf 'a%.0s' $(seq 40))"
-wait_for "Customer Name :"
+wait_for "Customer Name :" 20
 for _ in $(seq 50); do screen | grep -qF '*' && break; sleep 0.1; done
 sleep 0.5
 check_eq "keys replayed after a message" 15 "$(screen | sed -n 19p | tr -cd '*' | wc -c)"

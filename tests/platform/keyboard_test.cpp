@@ -56,7 +56,13 @@ class BurstKeyboard final : public Keyboard {
 public:
     int beeps = 0;
     BurstKeyboard() { set_overflow_beep([this] { ++beeps; }); }
-    // Plain keys as bytes; 0 then a scan code for an extended key.
+    // Plain keys as bytes; 0 then a scan code for an extended key, arriving
+    // while the program pauses (a message waits).
+    void arrive_during_pause(std::string keys) {
+        note_pause();
+        arrive(std::move(keys));
+    }
+    // Arriving while the program waits for keys.
     void arrive(std::string keys) {
         pending_ = std::move(keys);
         fill(0);
@@ -103,21 +109,25 @@ TEST(TypeAhead, HoldsFifteenKeysAndDropsTheRestWithOneBeep) {
     };
     for (const Case& c : cases) {
         BurstKeyboard k;
-        k.arrive(c.burst);
+        k.arrive_during_pause(c.burst);
         EXPECT_EQ(read_all(k), c.kept) << c.what;
         EXPECT_EQ(k.beeps, c.kept.size() < c.burst.size() ? 1 : 0) << c.what;
+        // Taken in, the pause is over: keys that come while the program waits
+        // for them are all kept, however many come at once.
+        k.arrive(c.burst);
+        EXPECT_EQ(read_all(k), c.burst) << c.what;
     }
 }
 
 TEST(TypeAhead, ThePushedBackEscapeIsNeverTheKeyDropped) {
     BurstKeyboard k;
     k.push_back(KEY_ESC_BYTE);
-    k.arrive(std::string(20, 'x'));
+    k.arrive_during_pause(std::string(20, 'x'));
     EXPECT_EQ(read_all(k), "\x1b" + std::string(15, 'x'));
     // Pushed back onto a full buffer: still there, and the buffer is no larger.
     k.arrive(std::string(15, 'y'));
     k.push_back(KEY_ESC_BYTE);
-    k.arrive("z");
+    k.arrive_during_pause("z");
     EXPECT_EQ(read_all(k), "\x1b" + std::string(15, 'y'));
     EXPECT_EQ(k.beeps, 2);
 }
