@@ -49,7 +49,13 @@ class FdSerialPort final : public SerialPort {
 public:
     FdSerialPort(int fd, std::string path, SerialLockFile lock)
         : fd_(fd), path_(std::move(path)), lock_(std::move(lock)) {}
-    ~FdSerialPort() override { ::close(fd_); }
+    // The lock file goes first: once the descriptor is closed a pseudo-
+    // terminal's number may be handed to someone else at once, and they must
+    // not find our lock on it.
+    ~FdSerialPort() override {
+        lock_.release();
+        ::close(fd_);
+    }
 
     const std::string& path() const override { return path_; }
 
@@ -96,6 +102,7 @@ public:
     }
     int fd() const { return fd_; }
     ~LibSerialPort() override {
+        lock_.release();
         sp_close(port_);
         sp_free_port(port_);
     }
