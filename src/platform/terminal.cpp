@@ -289,6 +289,7 @@ bool TerminalKeyboard::fill(int timeout_ms) {
     // the terminal is gone, and nobody can answer any question any more.
     if ((r < 0 && errno != EINTR) || (r > 0 && (p.revents & (POLLHUP | POLLERR | POLLNVAL)))) {
         screen_.shutdown();
+        release_serial_lock_at_signal();  // no destructor runs on this way out
         std::_Exit(1);
     }
     const size_t before = queue_.size();

@@ -95,4 +95,12 @@ wait_for "Manager's Password :"
 kill -TERM "$(velda_pid)"
 wait_for "VELDA-EXIT=143"
 [ -e "$lock" ] && fail "the lock file was left behind after SIGTERM"
+tmux kill-session -t "$SESSION"
+
+# The terminal closed under it: the same.
+start_velda "$dir" VELDA_COM1="$PTY"
+wait_for "Manager's Password :"
+tmux kill-session -t "$SESSION"
+for _ in $(seq 50); do [ -e "$lock" ] || break; sleep 0.1; done
+[ -e "$lock" ] && fail "the lock file was left behind when the terminal closed"
 finish
