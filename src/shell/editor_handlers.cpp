@@ -7,10 +7,15 @@
 // SYSTEM
 #include "editors/system/system_parameters.h"
 // CO
+#include "editors/co/co_attributes.h"
 // STATION
 // TABLES
+#include "editors/tables/dialing_tables.h"
+#include "editors/tables/tie_routing.h"
+#include "editors/tables/toll_tables.h"
 // FLEX NO
 // LCR
+#include "editors/lcr/ac15_attributes.h"
 
 namespace velda {
 
@@ -34,15 +39,25 @@ constexpr Binding BINDINGS[] = {
     {MENU_SYSTEM, 2, run_editor<feature_options_screen>},
     {MENU_SYSTEM, 11, run_editor<acnr_cadence_screen>},
     // CO
-
+    {MENU_CO, 1, run_editor<co_attributes1_screen>},
+    {MENU_CO, 2, run_editor<co_attributes2_screen>},
+    {MENU_CO, 3, run_editor<co_attributes3_screen>},
     // STATION
 
     // TABLES
+    {MENU_TABLES, 3, run_editor<exception_tables_screen>},
+    {MENU_TABLES, 4, run_editor<canned_toll_screen>},
+    {MENU_TABLES, 6, run_editor<tie_routing_screen>},
+    {MENU_TABLES, 7, run_editor<directory_dial_screen>},
+    {MENU_TABLES, 8, run_editor<vm_dialing_screen>},
+    {MENU_TABLES, 10, run_editor<co_line_name_screen>},
+    {MENU_TABLES, 11, run_editor<digit_insert_screen>},
+    {MENU_TABLES, 12, run_editor<isdn_did_screen>},
 
     // FLEX NO
 
     // LCR
-
+    {MENU_LCR, 12, run_editor<ac15_attributes_screen>},
 };
 
 }  // namespace

@@ -285,13 +285,6 @@ SIM_PID=$!
 i=0; while [ ! -s "$WORK/sim.out" ] && [ $i -lt 300 ]; do sleep 0.1; i=$((i + 1)); done
 PTY=$(head -1 "$WORK/sim.out")
 
-sign_on_manager() { # name
-  wait_for "Manager's Password :" 30
-  keys MANAGE Enter
-  wait_for "Customer Name :"
-  keys "$1" Enter
-}
-
 # A new customer: the configuration comes from the simulator (DIRECT, nation 1).
 start_velda "$dir" VELDA_TIME_SCALE=0.5 VELDA_COM1="$PTY"
 sign_on_manager ACME

@@ -16,14 +16,15 @@
 
 namespace velda {
 
-// The constants of one row: kind, accepted range, width and default as built in.
+// The constants of one row: kind, accepted range, width, and the default F2
+// gives when the screen has no default column of its own (see `defaults`).
 struct ParameterRow {
     const char* label;
     int16_t kind;  // FIELD_CHOICE, FIELD_DIGIT or FIELD_NUMBER
     int16_t minimum;
     int16_t maximum;
     int16_t width;
-    int16_t default_value;
+    int16_t default_value = 0;
     const char* const* choice_texts = nullptr;
 };
 
