@@ -1,6 +1,7 @@
 #pragma once
 // Screen state of the TABLES menu's editors (cursor, page, mode), kept for the run.
 #include "editors/shapes/code_list_state.h"
+#include "editors/shapes/grid_cells.h"
 #include "editors/shapes/text_list_state.h"
 
 namespace velda {
@@ -8,6 +9,11 @@ namespace velda {
 struct TieRoutingState {
     int group = 0;
     int slot = 0;
+    bool drawn = false;
+};
+
+struct SpeedZoneState {
+    GridPosition position;  // zone and column
     bool drawn = false;
 };
 
@@ -20,6 +26,8 @@ struct TablesEditorState {
     TextListState digit_insert;
     TextListState directory_dial;
     TieRoutingState tie_routing;
+    TextListState system_speed;
+    SpeedZoneState speed_zone;
 };
 
 }  // namespace velda
