@@ -17,6 +17,14 @@ struct SpeedZoneState {
     bool drawn = false;
 };
 
+// SINGULAR (KOR): the tab, each editor's cursor, the code tables' first entry in view.
+struct ChargingState {
+    int tab = 0;
+    int cursor[6] = {};
+    int code_top[2] = {};
+    bool drawn = false;
+};
+
 struct TablesEditorState {
     CodeListState exception;
     CodeListState canned;
@@ -28,6 +36,7 @@ struct TablesEditorState {
     TieRoutingState tie_routing;
     TextListState system_speed;
     SpeedZoneState speed_zone;
+    ChargingState charging;
 };
 
 }  // namespace velda
