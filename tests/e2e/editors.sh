@@ -227,11 +227,15 @@ expect_cols "help on an ACNR row" "ACNR TONE CADENCE" 5 29 45
 keys Escape
 wait_screen "$before"
 keys Up Up
-# Past ACNR nothing is built yet: the walk reaches the end and turns back.
-KEY_PAUSE=0 keys NPage
-wait_for "ERROR:  No more Next menu" 5
+# Past ACNR the walk passes over the screens not built to the next menu's
+# first screen, whichever that is, and PgUp comes back over them again.
+keys NPage
+for _ in $(seq 100); do [ "$(cols 4 9 27)" != " ACNR TONE CADENCE " ] && break; sleep 0.1; done
+[ "$(cols 4 9 27)" = " ACNR TONE CADENCE " ] && fail "PgDn did not leave ACNR"
+screen | grep -qF "No more Next menu" && fail "the walk found no screen after ACNR"
+keys PPage
 wait_key_line
-expect_cols "turned back to ACNR" " ACNR TONE CADENCE " 4 9 27
+expect_cols "back on ACNR" " ACNR TONE CADENCE " 4 9 27
 keys PPage
 expect_cols "back over the screens not built" " FEATURE OPTIONS " 4 9 25
 keys PPage

@@ -144,6 +144,19 @@ TEST(CodeListScreens, HelpTopics) {
     }
 }
 
+// A help page covers the screen; the lists are drawn again after it.
+TEST(CodeListScreens, TheScreenIsDrawnAgainAfterHelp) {
+    TollRig rig;
+    set_slot_text(rig.db.toll.exception_codes[3][0], "55");
+    rig.ui.help_viewer = [](UiContext& ui, int) {
+        ui.con.window(1, 1, 80, 25);
+        ui.con.clear_window();
+    };
+    rig.run(exception_tables_screen, F1 + F10);
+    EXPECT_EQ(rig.row(EXCEPTION_ROW, 57, 63), "01 \xB3 55");
+    EXPECT_EQ(trimmed(rig.row(25)), text::TABLE_KEYS_WITH_TAB);
+}
+
 TEST(CodeListScreens, ResumeKeepsTheListAndEntry) {
     TollRig rig;
     rig.run(exception_tables_screen, TAB + DOWN + F10);

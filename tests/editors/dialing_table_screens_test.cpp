@@ -92,6 +92,26 @@ TEST(TextListScreens, HelpTopics) {
     }
 }
 
+// A help page covers the screen; each screen draws itself again after it.
+TEST(TextListScreens, TheScreenIsDrawnAgainAfterHelp) {
+    const struct {
+        EditorScreen screen;
+        int row, from;
+        const char* text;
+    } cases[] = {{co_line_name_screen, 10, 10, " 1 \xB3"}, {digit_insert_screen, 8, 15, "Dialed DGT"},
+                 {directory_dial_screen, 10, 11, " 100 \xB3"}, {tie_routing_screen, 8, 7, "01"}};
+    for (const auto& c : cases) {
+        DialingRig rig;
+        rig.ui.help_viewer = [](UiContext& ui, int) {
+            ui.con.window(1, 1, 80, 25);
+            ui.con.clear_window();
+        };
+        rig.run(c.screen, F1 + F10);
+        EXPECT_EQ(rig.row(c.row, c.from, c.from + static_cast<int>(std::string(c.text).size()) - 1), c.text);
+        EXPECT_EQ(rig.con.cell(2, 23).ch, 200) << "the frame";
+    }
+}
+
 TEST(TextListScreens, IsdnDidNumbersTakeDigitsBlankAndDot) {
     DialingRig rig;
     rig.run(isdn_did_screen, "12a3.4 56789012" + ENTER + F10);
