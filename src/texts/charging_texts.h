@@ -6,7 +6,7 @@ namespace velda::text {
 inline constexpr const char* CHARGING_TABS[6] = {" HOLIDAY ", " DOM FEE ", " ISD FEE ",
                                                  " DOM CODE", " ISD CODE", " DISCOUNT"};
 inline constexpr char CHARGING_KEYS[] = "  F1: Help  F2: Default  F10: Menu ";
-inline constexpr char CODE_TABLE_KEYS[] = "  F1: Help  F2: Default  INS:Insert  DEL:Delete  F10: Menu  ";
+inline constexpr char CHARGE_CODE_KEYS[] = "  F1: Help  F2: Default  INS:Insert  DEL:Delete  F10: Menu  ";
 
 inline constexpr char MONTH_HEADING[] = "MONTH";
 inline constexpr char HOLIDAYS_HEADING[] = "HOLIDAYS";
@@ -26,7 +26,7 @@ inline constexpr char ISD_CHARGE_LABEL[] = "[CHARGE PER UNIT TIME]";
 inline constexpr char BASIC_FEE_HEADING[] = "   BASIC FEE   ";
 inline constexpr char ADDITIONAL_FEE_HEADING[] = "ADDITIONAL FEE ";
 
-inline constexpr char CODE_HEADING[] = " CODE";
+inline constexpr char CHARGE_CODE_HEADING[] = " CODE";
 inline constexpr char OUT_OF_CODE_ENTRY[] = "Out of Code Entry ( Can't Insert code... )";
 
 inline constexpr const char* DISCOUNT_PERIOD_LABELS[3] = {"[MONDAY TO FRIDAY]", "[SATURDAY]", "[SUNDAY]"};
