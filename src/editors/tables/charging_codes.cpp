@@ -133,7 +133,7 @@ private:
         set_colour(ui_, current ? COLOUR_EDIT : COLOUR_WORK);
         ui_.con.gotoxy(class_x(i), row(i));
         put_blanks(ui_, 2);
-        char klass[8];
+        char klass[16];
         std::snprintf(klass, sizeof klass, "%d", c.klass);
         put_at(ui_, class_x(i), row(i), klass);
     }

@@ -32,7 +32,7 @@ void holiday_labels(UiContext& ui) {
     put_at(ui, 5, 7, text::MONTH_HEADING);
     put_at(ui, DAY_X + 1, 7, text::HOLIDAYS_HEADING);
     for (int m = 0; m < HOLIDAY_MONTHS; ++m) {
-        char label[8];
+        char label[16];
         std::snprintf(label, sizeof label, "%2d", m + 1);
         put_at(ui, 6, MONTH_ROW + m, label);
     }
@@ -48,7 +48,7 @@ const char* rate_refusal(int16_t v, int) { return v >= 0 && v <= 100 ? nullptr :
 
 void class_labels(UiContext& ui, int first_row, int count, int first_class, int x) {
     for (int c = 0; c < count; ++c) {
-        char label[8];
+        char label[16];
         std::snprintf(label, sizeof label, "%2d", first_class + c);
         put_at(ui, x, first_row + c, label);
     }

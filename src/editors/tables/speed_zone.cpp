@@ -67,7 +67,7 @@ void draw_zone_cell(UiContext& ui, const StationIndex& stations, SpeedZones& zon
 }
 
 void draw_zone(UiContext& ui, const StationIndex& stations, SpeedZones& zones, int zone) {
-    char number[8];
+    char number[16];
     std::snprintf(number, sizeof number, " %02d ", zone + 1);
     set_colour(ui, COLOUR_WORK);
     put_at(ui, BOX_LEFT + 1, FIRST_ROW + zone, number);
