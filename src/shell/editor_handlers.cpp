@@ -10,7 +10,10 @@
 #include "editors/co/co_attributes.h"
 // STATION
 // TABLES
+#include "editors/tables/charging_tables.h"
 #include "editors/tables/dialing_tables.h"
+#include "editors/tables/speed_zone.h"
+#include "editors/tables/system_speed.h"
 #include "editors/tables/tie_routing.h"
 #include "editors/tables/toll_tables.h"
 // FLEX NO
@@ -47,8 +50,11 @@ constexpr Binding BINDINGS[] = {
     // STATION
 
     // TABLES
+    {MENU_TABLES, 1, run_editor<system_speed_screen>},
+    {MENU_TABLES, 2, run_editor<speed_zone_screen>},
     {MENU_TABLES, 3, run_editor<exception_tables_screen>},
     {MENU_TABLES, 4, run_editor<canned_toll_screen>},
+    {MENU_TABLES, 5, run_editor<charging_tables_screen>},
     {MENU_TABLES, 6, run_editor<tie_routing_screen>},
     {MENU_TABLES, 7, run_editor<directory_dial_screen>},
     {MENU_TABLES, 8, run_editor<vm_dialing_screen>},
