@@ -120,7 +120,7 @@ void BM_SpeedBinsDownTerminal(benchmark::State& state) {
     setenv("TERM", "xterm-256color", 1);
     TerminalScreen screen;
     size_t bytes = 0, first = 0;
-    if (screen.start()) {
+    if (screen.start() == TerminalStart::started) {
         Walk walk(&screen, master);
         for (auto _ : state) {
             walk.run();

@@ -50,6 +50,7 @@ open_item 1 " SYSTEM SPEED "
 expect_cols "zone 01 default" " 01 ║ 400       999" 11 15 33
 keys Down 4 5 0 Enter
 wait_for "Overlay speed zone" 5
+wait_gone "Overlay speed zone" 10
 keys Up Right 4 9 9 Enter Down Left Left 5 0 0 Enter 6 5 0 Enter
 expect_cols "zone 02" " 02 ║ 500       650" 12 15 33
 to_tables_menu
