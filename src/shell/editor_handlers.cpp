@@ -8,6 +8,7 @@
 #include "editors/system/system_parameters.h"
 // CO
 // STATION
+#include "editors/station/station_screens.h"
 // TABLES
 // FLEX NO
 // LCR
@@ -36,6 +37,7 @@ constexpr Binding BINDINGS[] = {
     // CO
 
     // STATION
+    {MENU_STATION, 1, run_editor<station_attributes_screen>},
 
     // TABLES
 

@@ -1,0 +1,7 @@
+// placeholder until the flag screens land
+#include "editors/station/station_screens.h"
+namespace velda {
+ScreenResult station_attributes2_screen(EditorContext&) { return ScreenResult::unavailable; }
+ScreenResult station_attributes3_screen(EditorContext&) { return ScreenResult::unavailable; }
+ScreenResult button_assignment_screen(EditorContext&) { return ScreenResult::unavailable; }
+}  // namespace velda
