@@ -38,6 +38,7 @@ constexpr Binding BINDINGS[] = {
 
     // STATION
     {MENU_STATION, 1, run_editor<station_attributes_screen>},
+    {MENU_STATION, 4, run_editor<button_assignment_screen>},
 
     // TABLES
 

@@ -20,11 +20,10 @@ namespace velda {
 namespace {
 
 constexpr int LABEL_COLUMN = 10, FIELD_COLUMN = 27, FIELD_ROW = 6;
-constexpr int ATTRIBUTES = STATION_ATTR_FIELDS, VISIBLE = 24, PANEL_ROWS = 12, FIRST_ROW = 10;
+constexpr int ATTRIBUTES = STATION_ATTR_FIELDS, VISIBLE = PANEL_ITEMS, FIRST_ROW = PANEL_FIRST_ROW;
 constexpr int PANEL_STEP = 32;  // columns from the left panel to the right one
 constexpr int BOX_LEFT = 7, BOX_MIDDLE = 39, BOX_RIGHT = 71;
 constexpr int PROMPT_FROM = 41, PROMPT_TO = 65, RANGE_COLUMN = 51;
-constexpr int TOP_MAX = ATTRIBUTES - VISIBLE;
 constexpr int HELP_STATION_FIELD = 127, HELP_FIRST_ATTRIBUTE = 128;
 
 constexpr int ALLOWED[] = {key::UP, key::DOWN, key::LEFT, key::RIGHT, key::PGUP, key::PGDN, key::F1,
@@ -152,34 +151,7 @@ struct AttributesScreen {
     }
 
     void move(int k) {
-        int& a = s.attribute;
-        const int top = s.top;
-        switch (k) {
-            case key::UP:
-                if (a == 0) return;
-                if (a == s.top) --s.top;
-                --a;
-                break;
-            case key::DOWN:
-            case key::ENTER:
-                if (a == ATTRIBUTES - 1) return;
-                ++a;
-                if (a >= s.top + VISIBLE) ++s.top;
-                break;
-            case key::LEFT:
-                if (a < PANEL_ROWS) {
-                    s.top = 0;
-                } else {
-                    a -= PANEL_ROWS;
-                    if (a < s.top) s.top = std::max(0, s.top - PANEL_ROWS);
-                }
-                break;
-            case key::RIGHT:
-                if (panel_of(a) == 0) a += PANEL_ROWS;
-                break;
-        }
-        s.top = std::clamp(s.top, 0, TOP_MAX);
-        if (s.top != top) draw_cells();
+        if (move_in_panels(k, s.attribute, s.top, ATTRIBUTES)) draw_cells();
     }
 
     // To another station: the old one's changes are recorded first.

@@ -3,5 +3,4 @@
 namespace velda {
 ScreenResult station_attributes2_screen(EditorContext&) { return ScreenResult::unavailable; }
 ScreenResult station_attributes3_screen(EditorContext&) { return ScreenResult::unavailable; }
-ScreenResult button_assignment_screen(EditorContext&) { return ScreenResult::unavailable; }
 }  // namespace velda

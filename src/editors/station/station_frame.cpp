@@ -1,6 +1,9 @@
 #include "editors/station/station_frame.h"
 
+#include <algorithm>
+
 #include "texts/station_texts.h"
+#include "ui/keys.h"
 #include "ui/box_chars.h"
 #include "ui/screen.h"
 
@@ -37,6 +40,37 @@ void draw_panel_box(UiContext& ui, int left, int middle, int right) {
     put_char_at(ui, middle, BOX_TOP, box::LIGHT_H_DOWN);
     put_char_at(ui, middle, HEADING_LINE, box::LIGHT_CROSS);
     put_char_at(ui, middle, BOX_BOTTOM, box::LIGHT_H_UP);
+}
+
+bool move_in_panels(int k, int& item, int& top, int count) {
+    const int was = top;
+    switch (k) {
+        case key::UP:
+            if (item == 0) return false;
+            if (item == top) --top;
+            --item;
+            break;
+        case key::DOWN:
+        case key::ENTER:
+            if (item == count - 1) return false;
+            ++item;
+            if (item >= top + PANEL_ITEMS) ++top;
+            break;
+        case key::LEFT:
+            if (item < PANEL_ROWS) {
+                top = 0;
+            } else {
+                item -= PANEL_ROWS;
+                if (item < top) top = std::max(0, top - PANEL_ROWS);
+            }
+            break;
+        case key::RIGHT:
+            if (item - top < PANEL_ROWS) item += PANEL_ROWS;
+            break;
+        default: return false;
+    }
+    top = std::clamp(top, 0, std::max(0, count - PANEL_ITEMS));
+    return top != was;
 }
 
 }  // namespace velda
