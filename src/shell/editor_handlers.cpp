@@ -38,6 +38,8 @@ constexpr Binding BINDINGS[] = {
 
     // STATION
     {MENU_STATION, 1, run_editor<station_attributes_screen>},
+    {MENU_STATION, 2, run_editor<station_attributes2_screen>},
+    {MENU_STATION, 3, run_editor<station_attributes3_screen>},
     {MENU_STATION, 4, run_editor<button_assignment_screen>},
 
     // TABLES

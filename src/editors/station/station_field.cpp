@@ -42,7 +42,7 @@ void draw_station_field(UiContext& ui, int column, int row, const StationIndex& 
 }
 
 int edit_station_number(UiContext& ui, int column, int row, const StationIndex& ix, int port, KeyList allowed,
-                        StationCursor& picked) {
+                        StationCursor& picked, StationEmpty empty) {
     const int number = number_of_port(ix, port);
     const std::string shown = number < 0 ? "" : std::to_string(number);
     for (;;) {
@@ -57,7 +57,11 @@ int edit_station_number(UiContext& ui, int column, int row, const StationIndex& 
             draw_station_field(ui, column, row, ix, port);
             return k;
         }
-        const int position = value < 0 ? -1 : position_of_number(ix, static_cast<uint16_t>(value));
+        if (value == -1 && empty == StationEmpty::allowed) {
+            picked = StationCursor{0, -1};
+            return k;
+        }
+        const int position = value < 0 ? -1 : position_of_number(ix, value);
         if (position >= 0) {
             picked = station_at(ix, position);
             return k;

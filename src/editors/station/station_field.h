@@ -9,11 +9,12 @@
 //                                          stands now; the first station when it lost its number
 //   draw_station_field(ui, column, row, ix, port)
 //                                          "[%s]   " at (column, row); "[    ]" for no station
-//   edit_station_number(ui, column, row, ix, port, allowed, picked)
+//   edit_station_number(ui, column, row, ix, port, allowed, picked, empty)
 //                                          edits the field as "[%-4s]" (4 digits); returns the
 //                                          ending key; Enter only for a number that a station
-//                                          has (picked = its cursor), else " Out of Range... "
-//                                          and the field is edited again
+//                                          has (picked = its cursor), or for an empty field when
+//                                          `empty` is StationEmpty::allowed (picked.port = -1);
+//                                          else " Out of Range... " and the field is edited again
 //   next_station(ix, count, cursor, step)  cursor to the next (+1) or previous (-1) numbered
 //                                          station below `count` index positions; false at an end
 //   dss_map_unassigned(db, port)           a DSS map (type 1-6) without its associated station
@@ -43,8 +44,9 @@ StationCursor first_station(const StationIndex& ix);
 StationCursor station_at(const StationIndex& ix, int position);
 StationCursor resumed_station(const StationIndex& ix, const StationCursor& was);
 void draw_station_field(UiContext& ui, int column, int row, const StationIndex& ix, int port);
+enum class StationEmpty { refused, allowed };
 int edit_station_number(UiContext& ui, int column, int row, const StationIndex& ix, int port, KeyList allowed,
-                        StationCursor& picked);
+                        StationCursor& picked, StationEmpty empty = StationEmpty::refused);
 [[nodiscard]] bool next_station(const StationIndex& ix, int station_count, StationCursor& cursor, int step);
 bool dss_map_unassigned(const CustomerDatabase& db, int port);
 
