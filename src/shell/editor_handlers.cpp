@@ -10,6 +10,7 @@
 // STATION
 #include "editors/station/station_screens.h"
 // TABLES
+#include "editors/tables/station_speed.h"
 // FLEX NO
 // LCR
 
@@ -43,6 +44,7 @@ constexpr Binding BINDINGS[] = {
     {MENU_STATION, 4, run_editor<button_assignment_screen>},
 
     // TABLES
+    {MENU_TABLES, 9, run_editor<station_speed_screen>},
 
     // FLEX NO
 

@@ -171,7 +171,7 @@ struct AttributesScreen {
             (void)copy_to_station_range(ctx, StationCopy::attributes, s.station.port);
             return false;
         }
-        const StationKey sk = station_key(ctx, ix, s.station, k, DssCheck::on);
+        const StationKey sk = station_key(ctx, ix, s.station, k, DssCheck::all);
         if (sk.action == StationKey::move) enter_station(sk.to);
         if (sk.action != StationKey::leave) return false;
         record_station_changes(ctx, snapshot);

@@ -20,15 +20,15 @@
 //   dss_map_unassigned(db, port)           a DSS map (type 1-6) without its associated station
 //   station_key(ctx, ix, cursor, key, check)
 //                                          F5/F6 (move) and F10/PgUp/PgDn (leave) with the
-//                                          beeps and, when check is DssCheck::on, the DSS map
-//                                          check before either takes effect
+//                                          beeps and the DSS map check before the keys that
+//                                          `check` names take effect (moves, or all four)
 //
 // Who uses what:
 //   | screen                         | field | navigation | DSS check |
 //   | station attributes 1           |  yes  |    yes     |    yes    |
 //   | station attributes 2, 3        |  yes  |    yes     |    no     |
 //   | button assignment              |  yes  |    yes     |    no     |
-//   | station speed view             |  yes  |    yes     |    yes    |
+//   | station speed view             |  yes  |    yes     | F5/F6 only|
 //   | external contacts, ring assign |  yes  |    no      |    no     |
 //
 // The field's coordinates are absolute: callers keep the full-screen window.
@@ -50,7 +50,7 @@ int edit_station_number(UiContext& ui, int column, int row, const StationIndex& 
 [[nodiscard]] bool next_station(const StationIndex& ix, int station_count, StationCursor& cursor, int step);
 bool dss_map_unassigned(const CustomerDatabase& db, int port);
 
-enum class DssCheck { off, on };
+enum class DssCheck { off, moves, all };
 
 // What a station key asks of the screen. The screen records the station's
 // changes before it moves or leaves.
