@@ -4,11 +4,10 @@
 #include <string>
 
 #include "editors/station/button_features.h"
-#include "editors/station/station_changes.h"
-#include "editors/station/station_copy.h"
 #include "editors/station/station_field.h"
 #include "editors/station/station_frame.h"
 #include "editors/station/station_screens.h"
+#include "editors/station/station_session.h"
 #include "texts/shell_texts.h"
 #include "texts/station_texts.h"
 #include "ui/field_display.h"
@@ -24,7 +23,7 @@ constexpr int BUTTONS = BUTTONS_PER_STATION;
 constexpr int PANEL_STEP = 35;  // columns from the left panel to the right one
 constexpr int NUMBER_COLUMN = 8, FEATURE_COLUMN = 13, VALUE_COLUMN = 34, VALUE_WIDTH = 5;
 constexpr int BOX_LEFT = 5, BOX_MIDDLE = 40, BOX_RIGHT = 75;
-constexpr int HELP_STATION_FIELD = 127, HELP_FEATURE = 174, HELP_VALUE = 175;
+constexpr int HELP_FEATURE = 174, HELP_VALUE = 175;
 constexpr int DUPLICATE_MS = 3500;
 
 constexpr int ALLOWED[] = {key::UP, key::DOWN, key::LEFT, key::RIGHT, key::PGUP, key::PGDN, key::F1,
@@ -36,7 +35,7 @@ struct ButtonsScreen {
     EditorContext& ctx;
     ButtonAssignmentState& s;
     const StationIndex& ix;
-    StationSnapshot snapshot;
+    StationSession session;
 
     UiContext& ui() { return ctx.ui; }
     std::array<Button, BUTTONS>& buttons() { return ctx.db.buttons.buttons[static_cast<size_t>(s.station.port)]; }
@@ -136,10 +135,7 @@ struct ButtonsScreen {
             s.value_column = false;
     }
 
-    void enter_station(const StationCursor& to) {
-        record_station_changes(ctx, snapshot);
-        s.station = to;
-        snapshot = take_station_snapshot(ctx.db);
+    void shown_station() {
         draw_station_field(ui(), FIELD_COLUMN, FIELD_ROW, ix, s.station.port);
         draw_buttons();
     }
@@ -149,37 +145,22 @@ struct ButtonsScreen {
         const bool station_key_code = k == key::F3 || k == key::F5 || k == key::F6 || k == key::F10 ||
                                       k == key::PGUP || k == key::PGDN;
         if (!station_key_code || !no_duplicates()) return false;
-        if (k == key::F3 && s.station.port >= 0) {
-            (void)copy_to_station_range(ctx, StationCopy::buttons, s.station.port);
-            return false;
-        }
-        const StationKey sk = station_key(ctx, ix, s.station, k, DssCheck::off);
-        if (sk.action == StationKey::move) enter_station(sk.to);
-        if (sk.action != StationKey::leave) return false;
-        record_station_changes(ctx, snapshot);
-        result = sk.result;
-        return true;
+        const StationKey::Action a = session.handle(k, StationCopy::buttons, DssCheck::off, result);
+        if (a == StationKey::move) shown_station();
+        return a == StationKey::leave;
     }
 
     bool station_mode_key(ScreenResult& result) {
-        StationCursor picked;
-        const int k = edit_station_number(ui(), FIELD_COLUMN, FIELD_ROW, ix, s.station.port, FIELD_KEYS, picked);
-        if (k == key::ENTER) {
+        const StationSession::FieldKey f = session.station_field(FIELD_COLUMN, FIELD_ROW, FIELD_KEYS);
+        if (f.what == StationSession::FieldKey::picked) {
             s.button = 0;
             s.top = 0;
             s.value_column = false;
-            s.station_mode = false;
-            enter_station(picked);
-        } else if (k == key::RIGHT || k == key::DOWN || k == key::TAB) {
-            if (s.station.port >= 0) s.station_mode = false;
-            else beep_error(ui());
-        } else if (k == key::F1) {
-            ui().show_help(HELP_STATION_FIELD);
-            full_screen_window(ui());
-        } else {
-            return common_key(k, result);
+            shown_station();
         }
-        return false;
+        if (f.what == StationSession::FieldKey::picked || f.what == StationSession::FieldKey::back)
+            s.station_mode = false;
+        return f.what == StationSession::FieldKey::other && common_key(f.key, result);
     }
 
     int edit_current(Button& button) {
@@ -238,7 +219,7 @@ struct ButtonsScreen {
     }
 
     ScreenResult run() {
-        snapshot = take_station_snapshot(ctx.db);
+        session.begin();
         draw_all();
         ScreenResult result = ScreenResult::menu;
         for (;;) {
@@ -253,13 +234,8 @@ struct ButtonsScreen {
 ScreenResult button_assignment_screen(EditorContext& ctx) {
     ButtonAssignmentState& s = ctx.state.station.buttons;
     const StationIndex& ix = current_station_index(ctx);
-    if (!s.started || ctx.resume_flag != 1) {
-        s = ButtonAssignmentState{.started = true, .station = first_station(ix)};
-    } else {
-        const StationCursor at = resumed_station(ix, s.station);
-        if (at != s.station) s = ButtonAssignmentState{.started = true, .station = at};
-    }
-    ButtonsScreen screen{ctx, s, ix, {}};
+    start_station_state(s, ix, ctx.resume_flag);
+    ButtonsScreen screen{ctx, s, ix, {ctx, ix, s.station}};
     return screen.run();
 }
 

@@ -5,11 +5,10 @@
 #include <array>
 
 #include "editors/shapes/flag_grid.h"
-#include "editors/station/station_changes.h"
-#include "editors/station/station_copy.h"
 #include "editors/station/station_field.h"
 #include "editors/station/station_frame.h"
 #include "editors/station/station_screens.h"
+#include "editors/station/station_session.h"
 #include "texts/shell_texts.h"
 #include "texts/station_texts.h"
 #include "texts/system_texts.h"
@@ -25,7 +24,7 @@ namespace {
 constexpr int LABEL_COLUMN = 30, FIELD_COLUMN = 47, FIELD_ROW = 6;
 constexpr int SUBATTENDANT_COLUMN = 46, SUBATTENDANT_ROW = 9;
 constexpr int ISDN_COLUMN = 68, ISDN_FIRST_ROW = 18;  // the choice's "(" stands at 67
-constexpr int HELP_STATION_FIELD = 127, HELP_SUBATTENDANT = 172, HELP_ISDN = 173;
+constexpr int HELP_SUBATTENDANT = 172, HELP_ISDN = 173;
 constexpr int ICM_GROUP_MS = 3000;
 
 using FlagsOf = uint8_t* (*)(StationTables&, size_t port);
@@ -79,7 +78,7 @@ struct FlagsScreen {
     StationFlagsState& s;
     const FlagScreen& screen;
     const StationIndex& ix;
-    StationSnapshot snapshot;
+    StationSession session;
     int isdn_row = 0;
 
     UiContext& ui() { return ctx.ui; }
@@ -187,13 +186,8 @@ struct FlagsScreen {
         return true;
     }
 
-    void enter_station(const StationCursor& to) {
-        record_station_changes(ctx, snapshot);
-        s.station = to;
-        s.focus = GRID_1;
-        s.cell = 0;
-        isdn_row = 0;
-        snapshot = take_station_snapshot(ctx.db);
+    void shown_station() {
+        focus_to(GRID_1);
         draw_station_data();
     }
 
@@ -208,16 +202,9 @@ struct FlagsScreen {
         const bool mine = k == key::F3 || k == key::F5 || k == key::F6 || k == key::F10 || k == key::PGUP ||
                           k == key::PGDN;
         if (!mine || tenant_missing()) return false;
-        if (k == key::F3) {
-            if (s.station.port >= 0) (void)copy_to_station_range(ctx, screen.copy, s.station.port);
-            return false;
-        }
-        const StationKey sk = station_key(ctx, ix, s.station, k, DssCheck::off);
-        if (sk.action == StationKey::move) enter_station(sk.to);
-        if (sk.action != StationKey::leave) return false;
-        record_station_changes(ctx, snapshot);
-        result = sk.result;
-        return true;
+        const StationKey::Action a = session.handle(k, screen.copy, DssCheck::off, result);
+        if (a == StationKey::move) shown_station();
+        return a == StationKey::leave;
     }
 
     int grid_key() {
@@ -289,27 +276,14 @@ struct FlagsScreen {
     }
 
     int station_field_key() {
-        StationCursor picked;
-        const int k = edit_station_number(ui(), FIELD_COLUMN, FIELD_ROW, ix, s.station.port, FIELD_KEYS, picked);
-        if (k == key::ENTER) {
-            enter_station(picked);
-            return 0;
-        }
-        if (k == key::RIGHT || k == key::DOWN || k == key::TAB) {
-            if (s.station.port >= 0) focus_to(GRID_1);
-            else beep_error(ui());
-            return 0;
-        }
-        if (k == key::F1) {
-            ui().show_help(HELP_STATION_FIELD);
-            full_screen_window(ui());
-            return 0;
-        }
-        return k;
+        const StationSession::FieldKey f = session.station_field(FIELD_COLUMN, FIELD_ROW, FIELD_KEYS);
+        if (f.what == StationSession::FieldKey::picked) shown_station();
+        if (f.what == StationSession::FieldKey::back) focus_to(GRID_1);
+        return f.what == StationSession::FieldKey::other ? f.key : 0;
     }
 
     ScreenResult run() {
-        snapshot = take_station_snapshot(ctx.db);
+        session.begin();
         draw_all();
         ScreenResult result = ScreenResult::menu;
         for (;;) {
@@ -326,13 +300,8 @@ struct FlagsScreen {
 
 ScreenResult run_flags_screen(EditorContext& ctx, StationFlagsState& s, const FlagScreen& screen) {
     const StationIndex& ix = current_station_index(ctx);
-    if (!s.started || ctx.resume_flag != 1) {
-        s = StationFlagsState{.started = true, .station = first_station(ix)};
-    } else {
-        const StationCursor at = resumed_station(ix, s.station);
-        if (at != s.station) s = StationFlagsState{.started = true, .station = at};
-    }
-    FlagsScreen run{ctx, s, screen, ix, {}};
+    start_station_state(s, ix, ctx.resume_flag);
+    FlagsScreen run{ctx, s, screen, ix, {ctx, ix, s.station}};
     return run.run();
 }
 

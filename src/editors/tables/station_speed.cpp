@@ -5,6 +5,7 @@
 #include <string>
 
 #include "editors/station/station_field.h"
+#include "editors/station/station_session.h"
 #include "editors/station/station_frame.h"
 #include "texts/station_texts.h"
 #include "ui/box_chars.h"
@@ -24,7 +25,7 @@ constexpr int BIN_COLUMN = 10;
 constexpr struct {
     int column, width;
 } FIELDS[3] = {{14, 2}, {20, 25}, {48, 17}};
-constexpr int HELP_TOPIC = 209, HELP_STATION_FIELD = 127;
+constexpr int HELP_TOPIC = 209;
 
 constexpr int LIST_KEYS[] = {key::UP, key::DOWN, key::F1, key::F3, key::F5, key::F6, key::F10, key::PGUP, key::PGDN, 0};
 constexpr int FIELD_KEYS[] = {key::RIGHT, key::DOWN, key::F1, key::F3, key::F5, key::F6, key::F10, key::PGUP, key::PGDN, 0};
@@ -33,6 +34,7 @@ struct SpeedView {
     EditorContext& ctx;
     StationSpeedState& s;
     const StationIndex& ix;
+    StationSession session;
 
     UiContext& ui() { return ctx.ui; }
 
@@ -113,43 +115,34 @@ struct SpeedView {
             return false;
         }
         if (k == key::F1) {
-            ui().show_help(s.station_mode ? HELP_STATION_FIELD : HELP_TOPIC);
+            ui().show_help(HELP_TOPIC);
             full_screen_window(ui());
             return false;
         }
-        const StationKey sk = station_key(ctx, ix, s.station, k, DssCheck::moves);
-        if (sk.action == StationKey::move) {
-            s.station = sk.to;
+        const StationKey::Action a = session.handle(k, std::nullopt, DssCheck::moves, result);
+        if (a == StationKey::move) {
             draw_station_field(ui(), FIELD_COLUMN, FIELD_ROW, ix, s.station.port);
             draw_entries();
         }
-        if (sk.action == StationKey::not_mine) beep_error(ui());
-        if (sk.action != StationKey::leave) return false;
-        result = sk.result;
-        return true;
+        if (a == StationKey::not_mine) beep_error(ui());
+        return a == StationKey::leave;
     }
 
     ScreenResult run() {
+        session.begin();
         draw_all();
         ScreenResult result = ScreenResult::menu;
         for (;;) {
             if (s.station.port < 0) s.station_mode = true;
             int k;
             if (s.station_mode) {
-                StationCursor picked;
-                k = edit_station_number(ui(), FIELD_COLUMN, FIELD_ROW, ix, s.station.port, FIELD_KEYS, picked);
-                if (k == key::ENTER) {
-                    s.station = picked;
+                const StationSession::FieldKey f = session.station_field(FIELD_COLUMN, FIELD_ROW, FIELD_KEYS);
+                if (f.what == StationSession::FieldKey::picked || f.what == StationSession::FieldKey::back) {
                     s.station_mode = false;
                     draw_entries();
-                    continue;
                 }
-                if (k == key::RIGHT || k == key::DOWN || k == key::TAB) {
-                    if (s.station.port >= 0) s.station_mode = false;
-                    else beep_error(ui());
-                    if (!s.station_mode) draw_entries();
-                    continue;
-                }
+                if (f.what != StationSession::FieldKey::other) continue;
+                k = f.key;
             } else {
                 k = read_command_key(ui(), LIST_KEYS);
                 if (k == key::UP || k == key::DOWN) {
@@ -180,12 +173,8 @@ struct SpeedView {
 ScreenResult station_speed_screen(EditorContext& ctx) {
     StationSpeedState& s = ctx.state.station.speed;
     const StationIndex& ix = current_station_index(ctx);
-    if (!s.started || ctx.resume_flag != 1) {
-        s = StationSpeedState{.started = true, .station = first_station(ix)};
-    } else {
-        s.station = resumed_station(ix, s.station);
-    }
-    SpeedView view{ctx, s, ix};
+    start_station_state(s, ix, ctx.resume_flag);
+    SpeedView view{ctx, s, ix, {ctx, ix, s.station}};
     return view.run();
 }
 
