@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -11,19 +12,22 @@
 #include "link/modem_screens.h"
 #include "platform/printer.h"
 #include "texts/modem_texts.h"
-#include "ui/box_chars.h"
 #include "ui/char_class.h"
 #include "ui/keys.h"
 #include "ui/line_editor.h"
+#include "ui/list_move.h"
 #include "ui/screen.h"
+#include "ui/table_box.h"
 
 namespace velda {
 
 namespace {
 
 constexpr int PAGE = 15;
-constexpr int LIST_Y = 4;  // first entry row
-constexpr int HEADER_Y = 2;
+constexpr int LIST_X = 3;  // the list's window, one entry a line
+constexpr int LIST_Y = 4;
+constexpr int LIST_WIDTH = 76;
+constexpr int HEADER_Y = table_heading_row(TableBox{.left = 1, .top = 1, .right = 80, .bottom = 20});
 constexpr int KEYS_Y = 21;
 constexpr char ENTRY_FORMAT[] = " %2s  %-10s  %-32s  %-4s  %-4s  %-4s  %-2s %-2s ";
 
@@ -49,21 +53,30 @@ private:
     DialEntry& selected() { return m_.directory.entry[m_.selected]; }
 
     void select(int n) {
-        if (n < 0) n = 0;
-        if (n >= DIAL_ENTRIES) n = DIAL_ENTRIES - 1;
-        m_.selected = n;
-        if (m_.selected < m_.top) m_.top = m_.selected;
-        if (m_.selected >= m_.top + PAGE) m_.top = m_.selected - PAGE + 1;
+        m_.selected = std::clamp(n, 0, DIAL_ENTRIES - 1);
+        keep_in_view(m_.selected, m_.top, PAGE, DIAL_ENTRIES);
         draw_list();
     }
 
-    void page_to(int top) {
-        if (top > DIAL_ENTRIES - PAGE) top = DIAL_ENTRIES - PAGE;
-        if (top < 0) top = 0;
-        const int offset = m_.selected - m_.top;
-        m_.top = top;
-        m_.selected = top + offset;
+    // Up and Down scroll the list's window by a line; the paging keys draw a new page.
+    void move(int k) {
+        int line = m_.selected - m_.top + 1;
+        if (scroll_list_move(ui_, k, m_.selected, line, DIAL_ENTRIES, PAGE) == 1) {
+            m_.top = m_.selected - line + 1;
+            return;
+        }
+        static_cast<void>(page_list_move(k, m_.selected, line, DIAL_ENTRIES, PAGE));
+        m_.top = m_.selected - line + 1;
         draw_list();
+    }
+
+    void select_list_window() { ui_.con.window(LIST_X, LIST_Y, LIST_X + LIST_WIDTH - 1, LIST_Y + PAGE - 1); }
+
+    void draw_entry(int i) {
+        if (i < m_.top || i >= m_.top + PAGE) return;
+        set_colour(ui_, i == m_.selected ? COLOUR_EDIT : COLOUR_WORK);
+        ui_.con.gotoxy(1, i - m_.top + 1);
+        ui_.con.put_text(entry_line(i, m_.directory.entry[i]));
     }
 
     static std::string entry_line(int i, const DialEntry& e) {
@@ -80,12 +93,9 @@ private:
     }
 
     void draw_list() {
+        select_list_window();
+        for (int i = m_.top; i < m_.top + PAGE; ++i) draw_entry(i);
         full_screen_window(ui_);
-        for (int row = 0; row < PAGE; ++row) {
-            const int i = m_.top + row;
-            set_colour(ui_, i == m_.selected ? COLOUR_EDIT : COLOUR_WORK);
-            put_at(ui_, 3, LIST_Y + row, entry_line(i, m_.directory.entry[i]));
-        }
         ui_.con.set_cursor_shape(CursorShape::hidden);
     }
 
@@ -93,16 +103,11 @@ private:
         full_screen_window(ui_);
         set_colour(ui_, COLOUR_WORK);
         ui_.con.clear_window();
-        draw_box_plain(ui_, 1, 1, 80, 20, true);
-        set_colour(ui_, COLOUR_SCREEN_TITLE);
-        const std::string title = std::string("[ ") + text::DIAL_TITLE + " ]";
-        put_at(ui_, (80 - static_cast<int>(title.size())) / 2 + 1, 1, title);
-        set_colour(ui_, COLOUR_WORK);
+        draw_table_box(ui_, TableBox{.left = 1, .top = 1, .right = 80, .bottom = 20, .title = text::DIAL_TITLE});
         char header[128];
         const char* const* w = text::DIAL_COLUMN_WORDS;
         std::snprintf(header, sizeof header, ENTRY_FORMAT, w[0], w[1], w[2], w[3], w[4], w[5], w[6], w[7]);
-        put_at(ui_, 3, HEADER_Y, header);
-        draw_hline(ui_, 2, HEADER_Y + 1, 79, box::LIGHT_H);
+        put_at(ui_, LIST_X, HEADER_Y, header);
         set_colour(ui_, COLOUR_BOTTOM);
         const char* keys[4] = {text::DIAL_KEYS_1, text::DIAL_KEYS_2, text::DIAL_KEYS_3, text::DIAL_KEYS_4};
         for (int i = 0; i < 4; ++i) {
@@ -128,13 +133,22 @@ private:
     int key() {
         const int c = ui_.keys.read_byte();
         if (c == 0) {
-            switch (read_extended_key(ui_)) {
-                case key::UP: select(m_.selected - 1); break;
-                case key::DOWN: select(m_.selected + 1); break;
-                case key::PGUP: page_to(m_.top - PAGE); break;
-                case key::PGDN: page_to(m_.top + PAGE); break;
-                case key::HOME: page_to(0); break;
-                case key::END: page_to(DIAL_ENTRIES - PAGE); break;
+            switch (const int k = read_extended_key(ui_)) {
+                case key::UP:
+                case key::DOWN:
+                case key::PGUP:
+                case key::PGDN:
+                case key::HOME:
+                case key::END: {
+                    select_list_window();
+                    const int old = m_.selected;
+                    move(k);
+                    select_list_window();
+                    draw_entry(old);
+                    draw_entry(m_.selected);
+                    full_screen_window(ui_);
+                    break;
+                }
                 case key::F9:
                     offer_modem_hang_up(ctx_);
                     draw();
@@ -266,8 +280,8 @@ private:
                 show_error(ui_, text::DIAL_SAVE_FAILED, 3, 3000, 1);
         } else {
             Printer printer(ctx_.settings.printer_destination);
-            const int status = printer.status();
-            const bool ready = (status & (PRINTER_TIME_OUT | PRINTER_IO_ERROR | PRINTER_OUT_OF_PAPER)) == 0;
+            // The report's printer channel and its ready test: one path to the printer.
+            const bool ready = (printer.status() & PRINTER_FAULT_BITS) == 0;
             if (ready && printer.write(listing) && printer.finish())
                 show_status_text(ui_, text::DIAL_PRINTED, 3, 1, 2000, 0);
             else

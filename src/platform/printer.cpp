@@ -7,6 +7,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "platform/clock.h"
+#include "platform/cp437.h"
+#include "platform/print_spooler.h"
+
 namespace velda {
 
 namespace {
@@ -30,6 +34,48 @@ bool command_exists(const std::string& name) {
     }
     return false;
 }
+
+// The folder a file would be made in.
+std::string folder_of(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// Asking must not leave an empty file behind: the file, or the folder it
+// would be made in, has to be writable.
+bool file_writable(const std::string& path) {
+    if (::access(path.c_str(), F_OK) == 0) return ::access(path.c_str(), W_OK) == 0;
+    return ::access(folder_of(path).c_str(), W_OK | X_OK) == 0;
+}
+
+void append_utf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+// Controls (line ends, form feeds) and ASCII stay as they are.
+std::string pc_text_as_utf8(std::string_view bytes) {
+    std::string out;
+    out.reserve(bytes.size() + bytes.size() / 8);
+    for (char ch : bytes) {
+        const auto b = static_cast<uint8_t>(ch);
+        if (b < 0x80) out += ch;
+        else append_utf8(out, cp437_to_unicode(b));
+    }
+    return out;
+}
+
+// The spooler is asked about its queue at most this often while a job runs:
+// a report checks the printer before nearly every line.
+constexpr int64_t SPOOLER_ASK_INTERVAL_MS = 1000;
 }  // namespace
 
 Printer::Printer(std::string destination) {
@@ -42,8 +88,11 @@ Printer::Printer(std::string destination) {
     } else if (starts_with(destination, "device:")) {
         kind_ = Kind::device;
         target_ = destination.substr(7);
+    } else if (starts_with(destination, "cups:")) {
+        kind_ = Kind::cups;
+        target_ = destination.substr(5);
     }
-    if (target_.empty()) kind_ = Kind::invalid;
+    if (target_.empty() && kind_ != Kind::cups) kind_ = Kind::invalid;
 }
 
 Printer::~Printer() { finish(); }
@@ -73,18 +122,22 @@ std::vector<std::string> Printer::split_words(std::string_view command) {
     return words;
 }
 
+int Printer::spooler_status() {
+    const int64_t now = real_monotonic_ms();
+    if (spooler_asked_ms_ < 0 || now - spooler_asked_ms_ >= SPOOLER_ASK_INTERVAL_MS) {
+        spooler_answer_ = velda::spooler_status(target_);
+        spooler_asked_ms_ = now;
+    }
+    return spooler_answer_;
+}
+
 int Printer::status() {
-    constexpr int READY = PRINTER_SELECTED | PRINTER_NOT_BUSY;
+    constexpr int READY = PRINTER_READY;
+    if (failed_) return PRINTER_IO_ERROR;
+    if (kind_ == Kind::cups) return spooler_status();
     if (fd_ >= 0) return READY;
     switch (kind_) {
-    case Kind::file: {
-        // Asking must not leave an empty file behind: the file, or the folder
-        // it would be made in, has to be writable.
-        if (::access(target_.c_str(), F_OK) == 0) return ::access(target_.c_str(), W_OK) == 0 ? READY : PRINTER_IO_ERROR;
-        const size_t slash = target_.rfind('/');
-        const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : target_.substr(0, slash);
-        return ::access(folder.c_str(), W_OK | X_OK) == 0 ? READY : PRINTER_IO_ERROR;
-    }
+    case Kind::file: return file_writable(target_) ? READY : PRINTER_IO_ERROR;
     case Kind::device: {
         const int fd = ::open(target_.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
         if (fd < 0) return errno == EAGAIN || errno == EBUSY ? PRINTER_TIME_OUT : PRINTER_IO_ERROR;
@@ -95,14 +148,17 @@ int Printer::status() {
         const auto words = split_words(target_);
         return !words.empty() && command_exists(words[0]) ? READY : PRINTER_IO_ERROR;
     }
+    case Kind::cups:
     case Kind::invalid: break;
     }
     return PRINTER_IO_ERROR;
 }
 
 bool Printer::open() {
-    if (fd_ >= 0) return true;
+    if (fd_ >= 0 || job_.open()) return true;
+    if (failed_) return false;
     switch (kind_) {
+    case Kind::cups: return job_.start(target_, "VELDA");
     case Kind::file:
         fd_ = ::open(target_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
         break;
@@ -146,6 +202,13 @@ bool Printer::open() {
 
 bool Printer::write(std::string_view bytes) {
     if (!open()) return false;
+    const bool ok = kind_ == Kind::device ? send(bytes) : send(pc_text_as_utf8(bytes));
+    if (!ok) failed_ = true;
+    return ok;
+}
+
+bool Printer::send(std::string_view bytes) {
+    if (kind_ == Kind::cups) return job_.write(bytes);
     while (!bytes.empty()) {
         const ssize_t n = ::write(fd_, bytes.data(), bytes.size());
         if (n < 0) {
@@ -158,7 +221,11 @@ bool Printer::write(std::string_view bytes) {
 }
 
 bool Printer::finish() {
-    bool ok = true;
+    bool ok = !failed_;
+    if (job_.open()) {
+        if (failed_) job_.cancel();
+        else ok = job_.finish();
+    }
     if (fd_ >= 0) {
         if (kind_ == Kind::file && fsync(fd_) != 0) ok = false;
         if (::close(fd_) != 0) ok = false;
@@ -171,7 +238,28 @@ bool Printer::finish() {
         ok = ok && WIFEXITED(st) && WEXITSTATUS(st) == 0;
         child_ = -1;
     }
+    failed_ = false;
     return ok;
+}
+
+std::string printer_destination_problem(const std::string& destination) {
+    const std::string prefix = "printer destination \"" + destination + "\": ";
+    if (starts_with(destination, "file:")) {
+        const std::string path = destination.substr(5);
+        if (path.empty() || !file_writable(path)) return prefix + "the file cannot be written";
+        return "";
+    }
+    if (starts_with(destination, "pipe:")) {
+        const auto words = Printer::split_words(destination.substr(5));
+        if (words.empty() || !command_exists(words[0])) return prefix + "the program is not found";
+        return "";
+    }
+    if (starts_with(destination, "device:")) return destination.size() > 7 ? "" : prefix + "no device named";
+    if (starts_with(destination, "cups:")) {
+        const std::string why = spooler_queue_problem(destination.substr(5));
+        return why.empty() ? "" : prefix + why;
+    }
+    return prefix + "not file:, pipe:, device: or cups:";
 }
 
 }  // namespace velda

@@ -5,12 +5,26 @@
 //   pipe:COMMAND   written to a command's standard input; the command is split
 //                  into words and run directly, never through a shell
 //   device:PATH    written to a device such as /dev/usb/lp0
-// status() answers as the BIOS printer status did, so callers test the same bits.
+//   cups:QUEUE     a job on the system's print spooler; cups: alone is its
+//                  default queue (CUPS_SERVER names another spooler)
+// Text is in the PC character set: a device: printer gets it as it is, every
+// other destination gets the characters above 127 as UTF-8.
+// status() answers as the BIOS printer status did, so callers test the same
+// bits; for the spooler: a queue off line, stopped or not accepting jobs is an
+// I/O error, out of paper is out of paper, no answer from the spooler is a
+// time-out.
+//
+//   Printer p(dest); p.status(); p.write(bytes); p.finish()   one job
+//   printer_destination_problem(dest)   "" when the setting is usable, else a
+//                                       one-line text for the start-up check
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include <sys/types.h>
+
+#include "platform/print_spooler.h"
 
 namespace velda {
 
@@ -19,6 +33,9 @@ inline constexpr int PRINTER_IO_ERROR = 0x08;
 inline constexpr int PRINTER_SELECTED = 0x10;
 inline constexpr int PRINTER_OUT_OF_PAPER = 0x20;
 inline constexpr int PRINTER_NOT_BUSY = 0x80;
+inline constexpr int PRINTER_READY = PRINTER_SELECTED | PRINTER_NOT_BUSY;
+// The bits that mean the printer cannot print now.
+inline constexpr int PRINTER_FAULT_BITS = PRINTER_TIME_OUT | PRINTER_IO_ERROR | PRINTER_OUT_OF_PAPER;
 
 class Printer {
 public:
@@ -27,11 +44,12 @@ public:
     Printer(const Printer&) = delete;
     Printer& operator=(const Printer&) = delete;
 
-    // Ready: PRINTER_SELECTED | PRINTER_NOT_BUSY. Off line or unusable: an error bit.
+    // Ready: PRINTER_READY. Off line or unusable: an error bit.
     int status();
     // Sends bytes; false when the printer failed (the caller's critical error).
     bool write(std::string_view bytes);
-    // Ends the job: flushes, and for a pipe waits for the command. False on failure.
+    // Ends the job: flushes, and for a pipe waits for the command, for the
+    // spooler hands the job over. False on failure.
     bool finish();
 
     // Splits a pipe command into words: blanks separate, quotes group.
@@ -39,11 +57,19 @@ public:
 
 private:
     bool open();
-    enum class Kind { file, pipe, device, invalid };
+    bool send(std::string_view bytes);
+    int spooler_status();
+    enum class Kind { file, pipe, device, cups, invalid };
     Kind kind_ = Kind::invalid;
     std::string target_;
     int fd_ = -1;
     pid_t child_ = -1;
+    SpoolerJob job_;
+    bool failed_ = false;
+    int spooler_answer_ = 0;
+    int64_t spooler_asked_ms_ = -1;
 };
+
+std::string printer_destination_problem(const std::string& destination);
 
 }  // namespace velda

@@ -14,6 +14,7 @@
 #include "link/link_state.h"
 #include "link/serial_driver.h"
 #include "platform/settings.h"
+#include "report/report_context.h"
 #include "ui/context.h"
 #include "ui/screen.h"
 
@@ -59,6 +60,8 @@ struct App {
     MenuActions actions{};
     // The editor screens' own state (cursor, page), kept for the run.
     EditorState editors{};
+    // The REPORT menu's current and first shown item, kept for the run.
+    ReportState report{};
     // F9 on the menu bar: offer to hang up the modem (the dialing directory's).
     int (*offer_hang_up)(App&) = nullptr;
     std::string customer_name;

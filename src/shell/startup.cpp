@@ -5,6 +5,7 @@
 
 #include "platform/clock.h"
 #include "platform/console.h"
+#include "platform/printer.h"
 #include "platform/settings.h"
 #include "platform/speaker.h"
 #include "platform/terminal.h"
@@ -85,6 +86,9 @@ void shutdown_screen(App& app) {
 
 int run_velda() {
     Settings settings = load_settings();
+    // A printer that cannot work is worth knowing before a report is asked for.
+    if (const std::string problem = printer_destination_problem(settings.printer_destination); !problem.empty())
+        std::fprintf(stderr, "velda: %s\n", problem.c_str());
     Console console;
     CustomerDatabase db;
     ChangeTracker changes;

@@ -87,4 +87,26 @@ int scroll_list_move(UiContext& ui, int key, int& index, int& line, int count, i
     }
 }
 
+int page_list_move(int key, int& index, int& line, int count, int rows) {
+    const int last_top = std::max(count - rows, 0);
+    int top = index - line + 1;
+    switch (key) {
+    case key::PGUP: top -= rows; break;
+    case key::PGDN: top += rows; break;
+    case key::HOME: top = 0; break;
+    case key::END: top = last_top; break;
+    default: return -2;
+    }
+    top = std::clamp(top, 0, last_top);
+    index = std::min(top + line - 1, count - 1);
+    line = index - top + 1;
+    return 1;
+}
+
+void keep_in_view(int index, int& top, int visible, int count) {
+    if (index < top) top = index;
+    if (index >= top + visible) top = index - visible + 1;
+    top = std::clamp(top, 0, std::max(count - visible, 0));
+}
+
 }  // namespace velda

@@ -10,6 +10,13 @@
 //   scroll_list_move(ui, key, index, line, count, rows)   a list of `count` entries in a window of
 //                                                         `rows` lines, scrolled by inserting or
 //                                                         deleting the window's first line
+//   page_list_move(key, index, line, count, rows)         the same list by pages: PgUp/PgDn a page
+//                                                         back/on, Home the first page, End the
+//                                                         last, the cursor kept on its line; the
+//                                                         caller draws the new page
+//   keep_in_view(index, top, visible, count)              moves a view of `visible` entries from
+//                                                         `top` as little as it takes to show
+//                                                         `index`, never past the last entry
 // Enter moves as Right (rows) or Down (columns); Home goes to 0, End to the
 // first free slot (the last slot when all are used).
 #include "ui/context.h"
@@ -19,5 +26,7 @@ namespace velda {
 int move_in_rows(int key, int& position, int capacity, int used, int step);
 int move_in_columns(int key, int& position, int capacity, int used, int step);
 int scroll_list_move(UiContext& ui, int key, int& index, int& line, int count, int rows);
+int page_list_move(int key, int& index, int& line, int count, int rows);
+void keep_in_view(int index, int& top, int visible, int count);
 
 }  // namespace velda

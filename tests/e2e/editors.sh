@@ -227,11 +227,15 @@ expect_cols "help on an ACNR row" "ACNR TONE CADENCE" 5 29 45
 keys Escape
 wait_screen "$before"
 keys Up Up
-# Past ACNR nothing is built yet: the walk reaches the end and turns back.
-KEY_PAUSE=0 keys NPage
-wait_for "ERROR:  No more Next menu" 5
+# Past ACNR the walk passes over the screens not built to the next menu's
+# first screen, whichever that is, and PgUp comes back over them again.
+keys NPage
+for _ in $(seq 100); do [ "$(cols 4 9 27)" != " ACNR TONE CADENCE " ] && break; sleep 0.1; done
+[ "$(cols 4 9 27)" = " ACNR TONE CADENCE " ] && fail "PgDn did not leave ACNR"
+wait_for "F10:" 10
+keys PPage
+expect_cols "back to ACNR" " ACNR TONE CADENCE " 4 9 27
 wait_key_line
-expect_cols "turned back to ACNR" " ACNR TONE CADENCE " 4 9 27
 keys PPage
 expect_cols "back over the screens not built" " FEATURE OPTIONS " 4 9 25
 keys PPage
@@ -284,13 +288,6 @@ store="$WORK/store"; mkdir -p "$store"
 SIM_PID=$!
 i=0; while [ ! -s "$WORK/sim.out" ] && [ $i -lt 300 ]; do sleep 0.1; i=$((i + 1)); done
 PTY=$(head -1 "$WORK/sim.out")
-
-sign_on_manager() { # name
-  wait_for "Manager's Password :" 30
-  keys MANAGE Enter
-  wait_for "Customer Name :"
-  keys "$1" Enter
-}
 
 # A new customer: the configuration comes from the simulator (DIRECT, nation 1).
 start_velda "$dir" VELDA_TIME_SCALE=0.5 VELDA_COM1="$PTY"

@@ -130,6 +130,14 @@ open_pull_down() { # first-item row from to
   expect_cols "pull-down opened" "$1" "$2" "$3" "$4"
 }
 
+# Signs on with the manager password (the settings file's) as a customer.
+sign_on_manager() { # name
+  wait_for "Manager's Password :" 30
+  keys MANAGE Enter
+  wait_for "Customer Name :"
+  keys "$1" Enter
+}
+
 # Signs on without the manager password as an existing-configuration customer.
 sign_on_guest() { # name
   wait_for "Customer Name :"

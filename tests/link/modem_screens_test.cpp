@@ -7,6 +7,7 @@
 #include <iterator>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "link/dialing_directory.h"
 #include "link/modem_line.h"
@@ -356,6 +357,33 @@ TEST(DialingDirectoryScreen, PagingKeepsTheSelectionOnTheDirectory) {
     rig.keys.ext(scan::HOME).ext(scan::UP).ext(scan::UP).ext(scan::F10);
     dialing_directory_screen(rig.ctx);
     EXPECT_EQ(rig.app.link.modem.top, 0);
+}
+
+// The list's window is rows 4-18; each entry's number in columns 4-5.
+TEST(DialingDirectoryScreen, TheListScrollsByALineAndPagesKeepTheLine) {
+    const struct {
+        const char* what;
+        std::vector<uint8_t> scans;
+        const char* first_row;  // the entry number on row 4 afterwards
+        int selected, highlighted_row;
+    } cases[] = {
+        {"Down inside the page", {scan::DOWN, scan::DOWN}, " 0", 2, 6},
+        {"Down on the last line scrolls by one", std::vector<uint8_t>(15, scan::DOWN), " 1", 15, 18},
+        {"PgDn keeps the line", {scan::DOWN, scan::PGDN}, "15", 16, 5},
+        {"End shows the last page", {scan::END}, "75", 75, 4},
+        {"Home from there", {scan::END, scan::DOWN, scan::HOME}, " 0", 1, 5},
+        {"Up on the first line scrolls back", {scan::PGDN, scan::UP}, "14", 14, 4},
+    };
+    for (const auto& c : cases) {
+        ScreenRig rig;
+        for (uint8_t k : c.scans) rig.keys.ext(k);
+        rig.keys.ext(scan::F10);
+        dialing_directory_screen(rig.ctx);
+        EXPECT_EQ(rig.row(4, 4, 5), c.first_row) << c.what;
+        EXPECT_EQ(rig.app.link.modem.selected, c.selected) << c.what;
+        for (int y = 4; y <= 18; ++y)
+            EXPECT_EQ(rig.attr(10, y), y == c.highlighted_row ? 0x1F : 0x30) << c.what << " row " << y;
+    }
 }
 
 TEST(DialingDirectoryScreen, PrintsToDiskOrThePrinter) {

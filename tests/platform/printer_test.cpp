@@ -3,6 +3,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <sys/stat.h>
+
 #include "platform/printer.h"
 #include "support/test_support.h"
 
@@ -85,6 +87,64 @@ TEST(Printer, SplitWordsHonoursQuotes) {
     EXPECT_EQ(Printer::split_words("lp -d office"), (V{"lp", "-d", "office"}));
     EXPECT_EQ(Printer::split_words("  lp  -t 'my report'  "), (V{"lp", "-t", "my report"}));
     EXPECT_EQ(Printer::split_words("a \"\" b"), (V{"a", "", "b"}));
+}
+
+}  // namespace
+}  // namespace velda
+
+namespace velda {
+namespace {
+
+// PC line characters: as they are for a PC printer, UTF-8 for files,
+// commands and the spooler.
+TEST(Printer, PcCharactersGoAsUtf8ExceptToADevice) {
+    test::TempDir dir;
+    const std::string text = "\xC4\xB3 caf\x82\r\n\f";
+    {
+        Printer p("file:" + dir.file("PRN.TXT"));
+        ASSERT_TRUE(p.write(text));
+        ASSERT_TRUE(p.finish());
+        EXPECT_EQ(slurp(dir.file("PRN.TXT")), "\u2500\u2502 caf\u00e9\r\n\f");
+    }
+    {
+        // A character device that keeps what it gets: a fifo read by cat.
+        const std::string fifo = dir.file("lp0");
+        ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+        Printer copier("pipe:sh -c 'cat " + fifo + " > " + dir.file("raw") + "'");
+        ASSERT_TRUE(copier.write(""));
+        Printer p("device:" + fifo);
+        ASSERT_TRUE(p.write(text));
+        ASSERT_TRUE(p.finish());
+        ASSERT_TRUE(copier.finish());
+        EXPECT_EQ(slurp(dir.file("raw")), text);
+    }
+}
+
+// What the start-up check says of each kind of setting.
+TEST(Printer, DestinationProblemsAreNamed) {
+    test::TempDir dir;
+    const struct {
+        std::string destination;
+        const char* problem;  // "" none
+    } cases[] = {
+        {"file:" + dir.file("PRN.TXT"), ""},
+        {"file:" + dir.file("missing/PRN.TXT"), "the file cannot be written"},
+        {"file:", "the file cannot be written"},
+        {"pipe:cat", ""},
+        {"pipe:/nonexistent/lp -d x", "the program is not found"},
+        {"device:/dev/null", ""},
+        {"lpt1", "not file:, pipe:, device: or cups:"},
+        {"", "not file:, pipe:, device: or cups:"},
+    };
+    for (const auto& c : cases) {
+        const std::string p = printer_destination_problem(c.destination);
+        if (*c.problem == 0) {
+            EXPECT_EQ(p, "") << c.destination;
+        } else {
+            EXPECT_NE(p.find(c.problem), std::string::npos) << c.destination << ": " << p;
+            EXPECT_NE(p.find(c.destination), std::string::npos) << "the setting is named";
+        }
+    }
 }
 
 }  // namespace

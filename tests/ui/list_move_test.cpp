@@ -103,5 +103,45 @@ TEST(ListMove, ScrollListMoveScrollsOnlyAtTheWindowEdges) {
     EXPECT_EQ(l, 2);
 }
 
+TEST(ListMove, PageListMoveKeepsTheLineAndStaysInTheList) {
+    // 90 entries in 15 lines: pages start at 0, 15, ... 75.
+    const struct {
+        const char* what;
+        int key, index, line, index_after, line_after;
+    } cases[] = {
+        {"PgDn a page on", key::PGDN, 3, 4, 18, 4},
+        {"PgDn on the last page stays", key::PGDN, 80, 6, 80, 6},
+        {"PgDn stops on the last page", key::PGDN, 70, 1, 75, 1},
+        {"PgUp a page back", key::PGUP, 20, 2, 5, 2},
+        {"PgUp stops on the first page", key::PGUP, 7, 1, 0, 1},
+        {"Home to the first page", key::HOME, 50, 3, 2, 3},
+        {"End to the last page", key::END, 5, 6, 80, 6},
+    };
+    for (const auto& c : cases) {
+        int index = c.index, line = c.line;
+        EXPECT_EQ(page_list_move(c.key, index, line, 90, 15), 1) << c.what;
+        EXPECT_EQ(index, c.index_after) << c.what;
+        EXPECT_EQ(line, c.line_after) << c.what;
+    }
+    int index = 2, line = 3;
+    EXPECT_EQ(page_list_move(key::DOWN, index, line, 90, 15), -2);
+    // A list shorter than its window has one page; the cursor stays on an entry.
+    index = 4, line = 5;
+    page_list_move(key::END, index, line, 5, 15);
+    EXPECT_EQ(index, 4);
+    EXPECT_EQ(line, 5);
+}
+
+TEST(ListMove, KeepInViewMovesTheViewAsLittleAsItTakes) {
+    const struct {
+        int index, top, top_after;
+    } cases[] = {{5, 0, 0}, {33, 0, 1}, {40, 0, 8}, {3, 10, 3}, {191, 100, 159}, {0, 170, 0}};
+    for (const auto& c : cases) {
+        int top = c.top;
+        keep_in_view(c.index, top, 33, 192);
+        EXPECT_EQ(top, c.top_after) << c.index << " from " << c.top;
+    }
+}
+
 }  // namespace
 }  // namespace velda

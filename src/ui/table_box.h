@@ -1,0 +1,31 @@
+#pragma once
+// The box of a table on screen: double lines round it, the headings on its
+// first row with a single line under them, single lines between its columns.
+// The TABLES screens and the dialing directory draw their lists in one.
+//
+//   TableBox                 corners, column lines, an optional title on the top edge
+//   draw_table_box(ui, box)  draws it in the work colour (full-screen window)
+//   table_heading_row(box)   the row of the headings; table_first_row(box) the first entry row
+//
+// `separators` run the whole height (from the top edge to the bottom edge, as
+// between two lists); `dividers` start under the heading line (as between an
+// entry's number and its text).
+#include <span>
+
+#include "ui/context.h"
+
+namespace velda {
+
+struct TableBox {
+    int left, top, right, bottom;
+    std::span<const int> separators = {};
+    std::span<const int> dividers = {};
+    const char* title = nullptr;  // shown "[ title ]", centred on the top edge
+};
+
+constexpr int table_heading_row(const TableBox& b) { return b.top + 1; }
+constexpr int table_first_row(const TableBox& b) { return b.top + 3; }
+
+void draw_table_box(UiContext& ui, const TableBox& box);
+
+}  // namespace velda
