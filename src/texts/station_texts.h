@@ -62,7 +62,8 @@ inline constexpr char NOT_ASSIGNED_ICM_GROUP[] = "not asgined ICM grp!";
 
 // Button assignment.
 inline constexpr char BUTTON_ASSIGNMENT_TITLE[] = " BUTTON ASSIGNMENT ";
-inline constexpr char BUTTON_ASSIGNMENT_KEYS[] = "  F1:Help  F2:Clear  F3:Copy  F5:Nsta  F6:Psta  F10: Menu  ";
+inline constexpr char BUTTON_ASSIGNMENT_KEYS[] =
+    "  F1:Help  F2:Clear  F3:Copy  F5:Nsta  F6:Psta  F10: Menu  ";
 inline constexpr char BUTT_HEADING[] = "BUTT";
 inline constexpr char FEATURE_HEADING[] = "FEATURE";
 inline constexpr char LINE_HEADING[] = " LINE";
@@ -73,40 +74,34 @@ inline constexpr char ALL_ZONES[] = "ALL";
 
 // Names by feature code, 17 characters each; codes 0-9 have none.
 inline constexpr const char* FEATURE_NAMES[136] = {
-    "                 ", "                 ", "                 ", "                 ",
-    "                 ", "                 ", "                 ", "                 ",
-    "                 ", "                 ", "DSS              ", "CALL_PARK        ",
-    "P_CALL_PARK      ", "HUNT_GROUP_PILOT ", "CAMP_ON          ", "FLASH_TO_COLINE  ",
-    "DO_NOT_DISTURB   ", "CALL_FORWARD     ", "SPEED_DIAL_PROG  ", "MULTI_FEATURE    ",
-    "STATION_SPD_DIAL ", "SYSTEM_SPD_DIAL  ", "SPD_DIAL ZONE 1  ", "SPD_DIAL ZONE 2  ",
-    "SPD_DIAL ZONE 3  ", "ACCOUNT_CODE     ", "MSG_PRESELECT    ", "BACKGROUND_MUSIC ",
-    "CONFERENCE       ", "NIGHT_ANSWER     ", "NIGHT_SERVICE    ", "POOL             ",
-    "CO_LINE          ", "INT_PAGE_ZONE    ", "EXT_PAGE_ZONE    ", "ALL_CALL_PAGE    ",
-    "MEET_ME_PAGE     ", "DIRECTED_PICKUP  ", "ADM_PROGRAMMING  ", "GROUP_PICKUP     ",
-    "ATD_OVERRIDE     ", "LOOP_KEY         ", "ADM_LOOP_KEY     ", "LAST_SPEED_DIAL  ",
-    "SAVE_SPEED_DIAL  ", "TONE_CANCEL      ", "ANSWER_CAMP_ON   ", "SET_CLOCK        ",
-    "SET_DBX_BGM      ", "DIAL_MEMO        ", "DISABLE_CO_OUT   ", "CUSTOM_MSG       ",
-    "AUTO_REDIAL      ", "OFFNET_FWD_COL   ", "MPB_VERSION      ", "KNOCK_DOWN_COS   ",
-    "RESTORE_COS      ", "REGIST_PASSWORD  ", "CHANGE_PASSWORD  ", "CLEAR_PSWD       ",
-    "NOT ASSIGNED     ", "NOT ASSIGNED     ", "WAKEUP_SET       ", "WAKEUP_ERASE     ",
-    "ATD_TIME_DSP_CHG ", "ATD_DATE_DSP_CHG ", "RETRIEVE_CO_HOLD ", "RETRIEVE_HOLD    ",
-    "PRINT_SMDR       ", "DELETE_SMDR      ", "DISP_CALL_CHARGE ", "ABORT_PRT_SMDR   ",
-    "SLT_CONFERENCE   ", "RLS_LOCKED_CO    ", "STEP_CALL        ", "TIE_ROUTING      ",
-    "FOLLOW_ME_FWD    ", "MSG_PGM          ", "DIRECTORY_DIAL   ", "D_DIAL_PGM       ",
-    "CO_Q_RET         ", "CO_GRP_Q_RET     ", "WAKEUP_FAIL      ", "DIAL_DGT         ",
-    "HOLD_KEY         ", "CONF_KEY         ", "FLASH_KEY        ", "SPD_KEY          ",
-    "CF_DND_KEY       ", "MONITOR_KEY      ", "MUTE_KEY         ", "CB_KEY           ",
-    "XFER_KEY         ", "UP_KEY           ", "DOWN_KEY         ", "DBX_DND_ON_KEY   ",
-    "DBX_DND_OFF_KEY  ", "DBX_CALL_KEY     ", "FLEX_KEY         ", "RLS_KEY          ",
-    "SLT_DTMF_RCV_ASG ", "SLT_DTMF_DGT     ", "SLT_RINGER_ASG   ", "SLT_TONE_ASG     ",
-    "SLT_SNGL_QUE     ", "SLT_GRP_QUE      ", "SLT_PAGE_ASG     ", "SLT_STA_PGM      ",
-    "ICM_ANSWER       ", "DM_DATA_BTN      ", "DIFFER_RING      ", "SLT_NAME_PGM     ",
-    "DVU              ", "ATD_MSG_ERASE    ", "ATD_KNOCK_DN_COS ", "ATD_RESTORE_COS  ",
-    "KOREAN_LCD       ", "ATD_TRAFFIC      ", "DVU_SYS_GREET    ", "CALL TIMER       ",
-    "ALARM            ", "ACD STATUS       ", "DOOR OPEN        ", "AUTO DAY/NIGHT   ",
-    "ARS              ", "CANCEL ARS Q     ", "LCR ACK          ", "LLCD KEY FEAT    ",
-    "DID ROUTE SELECT ", "WORLD TIME       ", "VM ENABLE        ", "VM CANCEL        ",
-    "ATD ST MSG SELECT", "ATD ST MSG ERASE ", "ATD VM AUTHENTIFY", "ATD SET PREPAID  ",
+    "                 ", "                 ", "                 ", "                 ", "                 ",
+    "                 ", "                 ", "                 ", "                 ", "                 ",
+    "DSS              ", "CALL_PARK        ", "P_CALL_PARK      ", "HUNT_GROUP_PILOT ", "CAMP_ON          ",
+    "FLASH_TO_COLINE  ", "DO_NOT_DISTURB   ", "CALL_FORWARD     ", "SPEED_DIAL_PROG  ", "MULTI_FEATURE    ",
+    "STATION_SPD_DIAL ", "SYSTEM_SPD_DIAL  ", "SPD_DIAL ZONE 1  ", "SPD_DIAL ZONE 2  ", "SPD_DIAL ZONE 3  ",
+    "ACCOUNT_CODE     ", "MSG_PRESELECT    ", "BACKGROUND_MUSIC ", "CONFERENCE       ", "NIGHT_ANSWER     ",
+    "NIGHT_SERVICE    ", "POOL             ", "CO_LINE          ", "INT_PAGE_ZONE    ", "EXT_PAGE_ZONE    ",
+    "ALL_CALL_PAGE    ", "MEET_ME_PAGE     ", "DIRECTED_PICKUP  ", "ADM_PROGRAMMING  ", "GROUP_PICKUP     ",
+    "ATD_OVERRIDE     ", "LOOP_KEY         ", "ADM_LOOP_KEY     ", "LAST_SPEED_DIAL  ", "SAVE_SPEED_DIAL  ",
+    "TONE_CANCEL      ", "ANSWER_CAMP_ON   ", "SET_CLOCK        ", "SET_DBX_BGM      ", "DIAL_MEMO        ",
+    "DISABLE_CO_OUT   ", "CUSTOM_MSG       ", "AUTO_REDIAL      ", "OFFNET_FWD_COL   ", "MPB_VERSION      ",
+    "KNOCK_DOWN_COS   ", "RESTORE_COS      ", "REGIST_PASSWORD  ", "CHANGE_PASSWORD  ", "CLEAR_PSWD       ",
+    "NOT ASSIGNED     ", "NOT ASSIGNED     ", "WAKEUP_SET       ", "WAKEUP_ERASE     ", "ATD_TIME_DSP_CHG ",
+    "ATD_DATE_DSP_CHG ", "RETRIEVE_CO_HOLD ", "RETRIEVE_HOLD    ", "PRINT_SMDR       ", "DELETE_SMDR      ",
+    "DISP_CALL_CHARGE ", "ABORT_PRT_SMDR   ", "SLT_CONFERENCE   ", "RLS_LOCKED_CO    ", "STEP_CALL        ",
+    "TIE_ROUTING      ", "FOLLOW_ME_FWD    ", "MSG_PGM          ", "DIRECTORY_DIAL   ", "D_DIAL_PGM       ",
+    "CO_Q_RET         ", "CO_GRP_Q_RET     ", "WAKEUP_FAIL      ", "DIAL_DGT         ", "HOLD_KEY         ",
+    "CONF_KEY         ", "FLASH_KEY        ", "SPD_KEY          ", "CF_DND_KEY       ", "MONITOR_KEY      ",
+    "MUTE_KEY         ", "CB_KEY           ", "XFER_KEY         ", "UP_KEY           ", "DOWN_KEY         ",
+    "DBX_DND_ON_KEY   ", "DBX_DND_OFF_KEY  ", "DBX_CALL_KEY     ", "FLEX_KEY         ", "RLS_KEY          ",
+    "SLT_DTMF_RCV_ASG ", "SLT_DTMF_DGT     ", "SLT_RINGER_ASG   ", "SLT_TONE_ASG     ", "SLT_SNGL_QUE     ",
+    "SLT_GRP_QUE      ", "SLT_PAGE_ASG     ", "SLT_STA_PGM      ", "ICM_ANSWER       ", "DM_DATA_BTN      ",
+    "DIFFER_RING      ", "SLT_NAME_PGM     ", "DVU              ", "ATD_MSG_ERASE    ", "ATD_KNOCK_DN_COS ",
+    "ATD_RESTORE_COS  ", "KOREAN_LCD       ", "ATD_TRAFFIC      ", "DVU_SYS_GREET    ", "CALL TIMER       ",
+    "ALARM            ", "ACD STATUS       ", "DOOR OPEN        ", "AUTO DAY/NIGHT   ", "ARS              ",
+    "CANCEL ARS Q     ", "LCR ACK          ", "LLCD KEY FEAT    ", "DID ROUTE SELECT ", "WORLD TIME       ",
+    "VM ENABLE        ", "VM CANCEL        ", "ATD ST MSG SELECT", "ATD ST MSG ERASE ", "ATD VM AUTHENTIFY",
+    "ATD SET PREPAID  ",
 };
 
 // List and replace.

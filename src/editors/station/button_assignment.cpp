@@ -38,7 +38,9 @@ struct ButtonsScreen {
     StationSession session;
 
     UiContext& ui() { return ctx.ui; }
-    std::array<Button, BUTTONS>& buttons() { return ctx.db.buttons.buttons[static_cast<size_t>(s.station.port)]; }
+    std::array<Button, BUTTONS>& buttons() {
+        return ctx.db.buttons.buttons[static_cast<size_t>(s.station.port)];
+    }
     std::span<const CodeSlot> group_codes() const { return ctx.db.numbering.station_group_codes; }
 
     int row_of(int b) const { return (b - s.top) % PANEL_ROWS + PANEL_FIRST_ROW; }
@@ -95,7 +97,9 @@ struct ButtonsScreen {
         for (int i = 0; i < BUTTONS; ++i) {
             if (skipped(b[static_cast<size_t>(i)])) continue;
             for (int j = i + 1; j < BUTTONS; ++j) {
-                if (skipped(b[static_cast<size_t>(j)]) || b[static_cast<size_t>(i)] != b[static_cast<size_t>(j)]) continue;
+                if (skipped(b[static_cast<size_t>(j)]) ||
+                    b[static_cast<size_t>(i)] != b[static_cast<size_t>(j)])
+                    continue;
                 char pair[24];
                 std::snprintf(pair, sizeof pair, text::DUPLICATED_PAIR, i + 1, j + 1);
                 show_error(ui(), std::string(text::DUPLICATED_BUTTON) + pair, 3, DUPLICATE_MS, 1);
@@ -124,14 +128,16 @@ struct ButtonsScreen {
             s.value_column = false;
             if (s.button >= 35) return scroll_to(BUTTONS - 1, BUTTONS - PANEL_ITEMS);
             const int to = s.button + PANEL_ROWS;
-            return scroll_to(to, to >= s.top + PANEL_ITEMS ? std::min(s.top + PANEL_ROWS, BUTTONS - PANEL_ITEMS) : s.top);
+            return scroll_to(
+                to, to >= s.top + PANEL_ITEMS ? std::min(s.top + PANEL_ROWS, BUTTONS - PANEL_ITEMS) : s.top);
         }
         if (k == key::LEFT && s.value_column) {
             s.value_column = false;
             return;
         }
         if (move_in_panels(k, s.button, s.top, BUTTONS)) draw_buttons();
-        if ((k == key::UP || k == key::DOWN) && buttons()[static_cast<size_t>(s.button)].feature == feature::ADM_LOOP_KEY)
+        if ((k == key::UP || k == key::DOWN) &&
+            buttons()[static_cast<size_t>(s.button)].feature == feature::ADM_LOOP_KEY)
             s.value_column = false;
     }
 
@@ -142,8 +148,8 @@ struct ButtonsScreen {
 
     // F3, F5, F6, F10, PgUp, PgDn, after the duplicate check; true when leaving.
     bool common_key(int k, ScreenResult& result) {
-        const bool station_key_code = k == key::F3 || k == key::F5 || k == key::F6 || k == key::F10 ||
-                                      k == key::PGUP || k == key::PGDN;
+        const bool station_key_code =
+            k == key::F3 || k == key::F5 || k == key::F6 || k == key::F10 || k == key::PGUP || k == key::PGDN;
         if (!station_key_code || !no_duplicates()) return false;
         const StationKey::Action a = session.handle(k, StationCopy::buttons, DssCheck::off, result);
         if (a == StationKey::move) shown_station();
@@ -179,8 +185,10 @@ struct ButtonsScreen {
             return key::DOWN;
         }
         const std::string shown = shown_button_value(ix, group_codes(), button);
-        int16_t typed = shown.empty() || shown == text::ALL_ZONES ? int16_t{-1} : static_cast<int16_t>(std::stoi(shown));
-        show_edit_buffer(ui(), row, VALUE_COLUMN + shift, shown == text::ALL_ZONES ? "" : shown, VALUE_WIDTH - 1);
+        int16_t typed =
+            shown.empty() || shown == text::ALL_ZONES ? int16_t{-1} : static_cast<int16_t>(std::stoi(shown));
+        show_edit_buffer(ui(), row, VALUE_COLUMN + shift, shown == text::ALL_ZONES ? "" : shown,
+                         VALUE_WIDTH - 1);
         const int k = edit_number(ui(), row, VALUE_COLUMN + shift, typed, 4, ALLOWED);
         if (k != key::ENTER) return k;
         const int stored = stored_button_value(ix, group_codes(), button.feature, typed);

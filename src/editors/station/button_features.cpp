@@ -12,10 +12,14 @@ struct TypedRange {
     int feature, low, high;
 };
 constexpr TypedRange RANGES[] = {
-    {feature::CALL_PARK, 1, 19},          {feature::STATION_SPD_DIAL, 0, 19},
-    {feature::SYSTEM_SPD_DIAL, 200, 399}, {feature::SPD_DIAL_ZONE_1, 400, 599},
-    {feature::SPD_DIAL_ZONE_2, 600, 799}, {feature::SPD_DIAL_ZONE_3, 800, 1000},
-    {feature::POOL, 1, 48},               {feature::CO_LINE, 1, 96},
+    {feature::CALL_PARK, 1, 19},
+    {feature::STATION_SPD_DIAL, 0, 19},
+    {feature::SYSTEM_SPD_DIAL, 200, 399},
+    {feature::SPD_DIAL_ZONE_1, 400, 599},
+    {feature::SPD_DIAL_ZONE_2, 600, 799},
+    {feature::SPD_DIAL_ZONE_3, 800, 1000},
+    {feature::POOL, 1, 48},
+    {feature::CO_LINE, 1, 96},
     {feature::INT_PAGE_ZONE, 1, 20},
 };
 
@@ -43,11 +47,12 @@ bool feature_takes_value(int code) {
 }
 
 bool feature_value_on_right(int code) {
-    return code == feature::DSS || code == feature::CALL_PARK || code == feature::POOL || code == feature::CO_LINE ||
-           code == feature::INT_PAGE_ZONE;
+    return code == feature::DSS || code == feature::CALL_PARK || code == feature::POOL ||
+           code == feature::CO_LINE || code == feature::INT_PAGE_ZONE;
 }
 
-std::string shown_button_value(const StationIndex& ix, std::span<const CodeSlot> group_codes, const Button& b) {
+std::string shown_button_value(const StationIndex& ix, std::span<const CodeSlot> group_codes,
+                               const Button& b) {
     const int v = b.value;
     if (v == -1 || b.feature == BUTTON_EMPTY) return "";
     switch (b.feature) {

@@ -37,7 +37,9 @@ struct AttributesScreen {
     StationSession session;
 
     UiContext& ui() { return ctx.ui; }
-    std::array<int16_t, ATTRIBUTES>& values() { return ctx.db.stations.station_attributes1[static_cast<size_t>(s.station.port)]; }
+    std::array<int16_t, ATTRIBUTES>& values() {
+        return ctx.db.stations.station_attributes1[static_cast<size_t>(s.station.port)];
+    }
 
     int row_of(int a) const { return (a - s.top) % PANEL_ROWS + FIRST_ROW; }
     int panel_of(int a) const { return (a - s.top) / PANEL_ROWS % 2; }
@@ -141,7 +143,8 @@ struct AttributesScreen {
                 return message(text::OUT_OF_RANGE), false;
         }
         if (a == SA_IDLE_LINE_SELECT) {
-            if (is_slt_type(vals[SA_STATION_ID]) && v == IDLE_KEY) return message(text::SLT_NO_FLEX_KEY), false;
+            if (is_slt_type(vals[SA_STATION_ID]) && v == IDLE_KEY)
+                return message(text::SLT_NO_FLEX_KEY), false;
         } else if (!any && (v < d.min_value || v > d.max_value)) {
             return message(text::OUT_OF_RANGE), false;
         }
@@ -180,8 +183,8 @@ struct AttributesScreen {
         const AttributeDescriptor& d = STATION_ATTRIBUTE_DESCRIPTORS[a];
         draw_cell(a, true);
         int16_t v = values()[static_cast<size_t>(a)];
-        const int k = edit_field(ui(), row_of(a), value_column(a), v, d.kind, d.min_value, d.max_value, d.width,
-                                 d.choices, ALLOWED, &ix);
+        const int k = edit_field(ui(), row_of(a), value_column(a), v, d.kind, d.min_value, d.max_value,
+                                 d.width, d.choices, ALLOWED, &ix);
         if (k == key::ENTER && !accept(a, v)) return false;
         if (k == key::TAB) {
             draw_cell(a, false);
@@ -192,7 +195,8 @@ struct AttributesScreen {
             draw_cell(a, false);
             move(k);
         } else if (k == key::F2) {
-            values()[static_cast<size_t>(a)] = ctx.config.default_columns.station_attributes1[static_cast<size_t>(a)];
+            values()[static_cast<size_t>(a)] =
+                ctx.config.default_columns.station_attributes1[static_cast<size_t>(a)];
         } else if (k == key::F1) {
             ui().show_help(HELP_FIRST_ATTRIBUTE + a);
             full_screen_window(ui());

@@ -79,7 +79,8 @@ int copy_to_station_range(EditorContext& ctx, StationCopy which, int source) {
     save_bottom_line(ui, bottom);
     full_screen_window(ui);
     set_colour(ui, COLOUR_SUBTITLE);
-    for (int y = BOX_TOP; y <= BOX_BOTTOM; ++y) put_at(ui, BOX_LEFT, y, std::string(BOX_RIGHT - BOX_LEFT + 1, ' '));
+    for (int y = BOX_TOP; y <= BOX_BOTTOM; ++y)
+        put_at(ui, BOX_LEFT, y, std::string(BOX_RIGHT - BOX_LEFT + 1, ' '));
     draw_box_plain(ui, BOX_LEFT, BOX_TOP, BOX_RIGHT, BOX_BOTTOM, false);
     put_at(ui, LABEL_COLUMN, BOX_TOP + 1, text::COPY_TO_LABEL);
     ui.con.put_char('[');

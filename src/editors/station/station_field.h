@@ -60,7 +60,7 @@ struct StationKey {
     StationCursor to{};
     ScreenResult result = ScreenResult::menu;
 };
-[[nodiscard]] StationKey station_key(EditorContext& ctx, const StationIndex& ix, const StationCursor& at, int key,
-                                     DssCheck check);
+[[nodiscard]] StationKey station_key(EditorContext& ctx, const StationIndex& ix, const StationCursor& at,
+                                     int key, DssCheck check);
 
 }  // namespace velda

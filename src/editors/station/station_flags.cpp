@@ -67,9 +67,10 @@ constexpr FlagScreen SCREEN_3 = {
 // clang-format on
 
 constexpr int GRID_KEYS[] = {key::F1, key::F3, key::F5, key::F6, key::F10, key::PGUP, key::PGDN, 0};
-constexpr int FIELD_KEYS[] = {key::RIGHT, key::DOWN, key::F1,  key::F3,   key::F5,
+constexpr int FIELD_KEYS[] = {key::RIGHT, key::DOWN, key::F1,   key::F3,   key::F5,
                               key::F6,    key::F10,  key::PGUP, key::PGDN, 0};
-constexpr int ISDN_KEYS[] = {key::UP, key::DOWN, key::F1, key::F3, key::F5, key::F6, key::F10, key::PGUP, key::PGDN, 0};
+constexpr int ISDN_KEYS[] = {key::UP, key::DOWN, key::F1,   key::F3,   key::F5,
+                             key::F6, key::F10,  key::PGUP, key::PGDN, 0};
 
 enum Focus : int { GRID_1 = 0, GRID_2 = 1, SUBATTENDANT = 2, ISDN = 3 };
 
@@ -104,8 +105,8 @@ struct FlagsScreen {
     void draw_isdn_row(int row, bool current) {
         const int v = ctx.db.monitor.isdn_options[port()][static_cast<size_t>(row)];
         const bool shown = v == 0 || v == 1;
-        show_choice(ui(), ISDN_FIRST_ROW + row, ISDN_COLUMN, shown ? v : -1, 3, text::CHOICE_NO_YES, current ? 1 : 0,
-                    current ? 1 : 0);
+        show_choice(ui(), ISDN_FIRST_ROW + row, ISDN_COLUMN, shown ? v : -1, 3, text::CHOICE_NO_YES,
+                    current ? 1 : 0, current ? 1 : 0);
     }
 
     void draw_isdn_table() {
@@ -116,8 +117,11 @@ struct FlagsScreen {
         const struct {
             int x, y;
             uint8_t ch;
-        } joints[] = {{45, 17, box::LIGHT_V_RIGHT}, {73, 17, box::LIGHT_V_LEFT}, {66, 15, box::LIGHT_H_DOWN},
-                      {66, 17, box::LIGHT_CROSS},   {66, 20, box::LIGHT_H_UP}};
+        } joints[] = {{45, 17, box::LIGHT_V_RIGHT},
+                      {73, 17, box::LIGHT_V_LEFT},
+                      {66, 15, box::LIGHT_H_DOWN},
+                      {66, 17, box::LIGHT_CROSS},
+                      {66, 20, box::LIGHT_H_UP}};
         for (const auto& j : joints) {
             ui().con.gotoxy(j.x, j.y);
             ui().con.put_char(j.ch);
@@ -175,7 +179,8 @@ struct FlagsScreen {
         r->access_area = flag ? static_cast<uint8_t>(a + 1) : NONE_BYTE;
         const uint8_t group = tables().tenant_group[port()];
         for (size_t p = 0; p < STATION_PORTS; ++p)
-            if (tables().tenant_group[p] == group) tables().access_area_flags[p] = tables().access_area_flags[port()];
+            if (tables().tenant_group[p] == group)
+                tables().access_area_flags[p] = tables().access_area_flags[port()];
     }
 
     // Screen 3 keeps the focus in the tenant grid while the station has no tenant group.
@@ -199,8 +204,8 @@ struct FlagsScreen {
 
     // F3, F5, F6, F10, PgUp, PgDn at every focus; true when the screen leaves.
     bool common_key(int k, ScreenResult& result) {
-        const bool mine = k == key::F3 || k == key::F5 || k == key::F6 || k == key::F10 || k == key::PGUP ||
-                          k == key::PGDN;
+        const bool mine =
+            k == key::F3 || k == key::F5 || k == key::F6 || k == key::F10 || k == key::PGUP || k == key::PGDN;
         if (!mine || tenant_missing()) return false;
         const StationKey::Action a = session.handle(k, screen.copy, DssCheck::off, result);
         if (a == StationKey::move) shown_station();
@@ -230,8 +235,9 @@ struct FlagsScreen {
     int subattendant_key() {
         TenantGroupRecord* r = tenant_record();
         StationCursor picked;
-        const int k = edit_station_number(ui(), SUBATTENDANT_COLUMN, SUBATTENDANT_ROW, ix, r ? r->subattendant : -1,
-                                          FIELD_KEYS, picked, StationEmpty::allowed);
+        const int k =
+            edit_station_number(ui(), SUBATTENDANT_COLUMN, SUBATTENDANT_ROW, ix, r ? r->subattendant : -1,
+                                FIELD_KEYS, picked, StationEmpty::allowed);
         if (k == key::ENTER && r) r->subattendant = static_cast<int16_t>(picked.port);
         draw_subattendant();
         if (k == key::ENTER || k == key::RIGHT || k == key::DOWN || k == key::TAB) {
@@ -250,8 +256,8 @@ struct FlagsScreen {
         uint8_t& stored = ctx.db.monitor.isdn_options[port()][static_cast<size_t>(isdn_row)];
         draw_isdn_row(isdn_row, true);
         int16_t v = stored;
-        const int k = edit_choice(ui(), ISDN_FIRST_ROW + isdn_row, ISDN_COLUMN, v, 0, 1, 3, text::CHOICE_NO_YES,
-                                  ISDN_KEYS);
+        const int k = edit_choice(ui(), ISDN_FIRST_ROW + isdn_row, ISDN_COLUMN, v, 0, 1, 3,
+                                  text::CHOICE_NO_YES, ISDN_KEYS);
         if (k == key::ENTER && v != 0 && v != 1) {
             error_out_of_range(ui());
             full_screen_window(ui());
@@ -289,10 +295,14 @@ struct FlagsScreen {
         for (;;) {
             if (s.station.port < 0) s.focus = field_focus();
             int k;
-            if (s.focus == field_focus()) k = station_field_key();
-            else if (s.focus <= GRID_2) k = grid_key();
-            else if (s.focus == SUBATTENDANT) k = subattendant_key();
-            else k = isdn_key();
+            if (s.focus == field_focus())
+                k = station_field_key();
+            else if (s.focus <= GRID_2)
+                k = grid_key();
+            else if (s.focus == SUBATTENDANT)
+                k = subattendant_key();
+            else
+                k = isdn_key();
             if (k != 0 && common_key(k, result)) return result;
         }
     }

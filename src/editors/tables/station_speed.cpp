@@ -5,8 +5,8 @@
 #include <string>
 
 #include "editors/station/station_field.h"
-#include "editors/station/station_session.h"
 #include "editors/station/station_frame.h"
+#include "editors/station/station_session.h"
 #include "texts/station_texts.h"
 #include "ui/box_chars.h"
 #include "ui/screen.h"
@@ -22,13 +22,13 @@ constexpr int ENTRIES = STATION_SPEED_ENTRIES;
 constexpr int COLUMN_LINES[] = {13, 18, 46};
 // The entry number, then the three fields Enter steps through.
 constexpr int BIN_COLUMN = 10;
-constexpr struct {
-    int column, width;
-} FIELDS[3] = {{14, 2}, {20, 25}, {48, 17}};
+constexpr struct { int column, width; } FIELDS[3] = {{14, 2}, {20, 25}, {48, 17}};
 constexpr int HELP_TOPIC = 209;
 
-constexpr int LIST_KEYS[] = {key::UP, key::DOWN, key::F1, key::F3, key::F5, key::F6, key::F10, key::PGUP, key::PGDN, 0};
-constexpr int FIELD_KEYS[] = {key::RIGHT, key::DOWN, key::F1, key::F3, key::F5, key::F6, key::F10, key::PGUP, key::PGDN, 0};
+constexpr int LIST_KEYS[] = {key::UP, key::DOWN, key::F1,   key::F3,   key::F5,
+                             key::F6, key::F10,  key::PGUP, key::PGDN, 0};
+constexpr int FIELD_KEYS[] = {key::RIGHT, key::DOWN, key::F1,   key::F3,   key::F5,
+                              key::F6,    key::F10,  key::PGUP, key::PGDN, 0};
 
 struct SpeedView {
     EditorContext& ctx;
@@ -151,10 +151,14 @@ struct SpeedView {
                     continue;
                 }
                 if (k == key::ENTER) {
-                    if (s.field < 2) ++s.field;
-                    else if (s.entry < ENTRIES - 1) s.field = 0;
-                    if (s.field == 0) move(1);
-                    else draw_entry(s.entry, true);
+                    if (s.field < 2)
+                        ++s.field;
+                    else if (s.entry < ENTRIES - 1)
+                        s.field = 0;
+                    if (s.field == 0)
+                        move(1);
+                    else
+                        draw_entry(s.entry, true);
                     continue;
                 }
                 if (k == key::TAB) {
