@@ -13,11 +13,10 @@ inline constexpr char STATION_ATTRIBUTES_KEYS[] =
     "  F1:Help  F2:Def  F3:Copy  F4:List  F5:Nsta  F6:Psta  F10:Menu  <Arrows><Tab>";
 inline constexpr char FUNCTION_NAME_HEADING[] = "FUNCTION NAME";
 inline constexpr char ATTRIB_HEADING[] = "ATTRIB";
-inline constexpr char RANGE_WORD[] = "Range";
 inline constexpr char ENTER_PORT_NO[] = "Enter port no! [%d-%d]";
 
 // 20 characters each: a blank, the label, blanks.
-inline constexpr const char* STATION_ATTRIBUTE_LABELS[40] = {
+inline constexpr const char* STATION_ATTRIBUTE_SCREEN_LABELS[40] = {
     " Paging             ", " DND                ", " System Speed       ", " Queuing            ",
     " Prefered Line Ans. ", " DVU                ", " Call Forward       ", " COS Day            ",
     " COS Night          ", " Auto Speaker       ", " Automatic Hold     ", " Group Listening    ",
@@ -56,8 +55,8 @@ inline constexpr char SUB_ATTENDANT_LABEL[] = "[ Sub Attendant Assign ]";
 inline constexpr char ISDN_ATTRIBUTES_LABEL[] = "[ ISDN Station Attributes ]";
 inline constexpr char ISDN_FEATURE_HEADING[] = "     FEATURE     ";
 inline constexpr char ISDN_YES_NO_HEADING[] = "YES/NO";
-inline constexpr char ISDN_SUB_ADDRESSING[] = "ISDN Sub-Addressing";
-inline constexpr char ISDN_LONG_SHORT_CONF[] = "LONG/SHORT CONF.   ";
+inline constexpr char ISDN_SUB_ADDRESSING_ROW[] = "ISDN Sub-Addressing";
+inline constexpr char ISDN_LONG_SHORT_CONF_ROW[] = "LONG/SHORT CONF.   ";
 inline constexpr char NOT_ASSIGNED_ICM_GROUP[] = "not asgined ICM grp!";
 
 // Button assignment.
@@ -73,7 +72,7 @@ inline constexpr char UNKNOWN_FEATURE[] = "UNKNOWN FEATURE";
 inline constexpr char ALL_ZONES[] = "ALL";
 
 // Names by feature code, 17 characters each; codes 0-9 have none.
-inline constexpr const char* FEATURE_NAMES[136] = {
+inline constexpr const char* BUTTON_FEATURE_NAMES[136] = {
     "                 ", "                 ", "                 ", "                 ", "                 ",
     "                 ", "                 ", "                 ", "                 ", "                 ",
     "DSS              ", "CALL_PARK        ", "P_CALL_PARK      ", "HUNT_GROUP_PILOT ", "CAMP_ON          ",
@@ -113,7 +112,6 @@ inline constexpr char LIST_KEYS[] = "F1: Help  ESC: Cancel  INS: Insert  DEL: De
 inline constexpr char REPLACE_KEYS[] = "F1: Help  ESC: Cancel ";
 
 // The station speed view (TABLES menu).
-inline constexpr char TABLES_MENU_NAME[] = "TABLES";
 inline constexpr char STATION_SPEED_TITLE[] = " STATION SPEED ";
 inline constexpr char STATION_SPEED_KEYS[] =
     " F1: Help  F5: Nsta  F6: Psta  F10: Menu  Up/Down key: move  (read only data)";

@@ -174,7 +174,7 @@ struct ButtonsScreen {
         if (!s.value_column) {
             int16_t code = button.feature;
             const int k = edit_choice(ui(), row, FEATURE_COLUMN + shift, code, feature::FIRST_CHOSEN,
-                                      feature::LAST_CHOSEN, 17, text::FEATURE_NAMES, ALLOWED);
+                                      feature::LAST_CHOSEN, 17, text::BUTTON_FEATURE_NAMES, ALLOWED);
             if (k != key::ENTER) return k;
             button.feature = code;
             if (feature_takes_value(code)) {

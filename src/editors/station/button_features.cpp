@@ -39,7 +39,7 @@ bool shown_plus_one(int code) {
 const char* feature_name(int code) {
     if (code == BUTTON_EMPTY) return "      ";
     if (code < 0 || code >= feature::NAMED) return text::UNKNOWN_FEATURE;
-    return text::FEATURE_NAMES[code];
+    return text::BUTTON_FEATURE_NAMES[code];
 }
 
 bool feature_takes_value(int code) {

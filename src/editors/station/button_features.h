@@ -20,8 +20,8 @@
 #include <span>
 #include <string>
 
+#include "database/code_slot.h"
 #include "database/tables/station_tables.h"
-#include "ui/code_slot.h"
 #include "ui/station_index.h"
 
 namespace velda {

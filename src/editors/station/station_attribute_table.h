@@ -29,7 +29,7 @@ namespace attribute_rows {
 using namespace text;
 constexpr int16_t C = FIELD_CHOICE, D = FIELD_DIGIT, S = FIELD_STATION, N = FIELD_NUMBER;
 constexpr AttributeDescriptor yes_no(int a) {
-    return {.label = STATION_ATTRIBUTE_LABELS[a],
+    return {.label = STATION_ATTRIBUTE_SCREEN_LABELS[a],
             .kind = C,
             .min_value = 0,
             .max_value = 1,
@@ -37,17 +37,25 @@ constexpr AttributeDescriptor yes_no(int a) {
             .choices = CHOICE_NO_YES};
 }
 constexpr AttributeDescriptor digit(int a, int16_t low, int16_t high) {
-    return {.label = STATION_ATTRIBUTE_LABELS[a], .kind = D, .min_value = low, .max_value = high, .width = 1};
+    return {.label = STATION_ATTRIBUTE_SCREEN_LABELS[a],
+            .kind = D,
+            .min_value = low,
+            .max_value = high,
+            .width = 1};
 }
 constexpr AttributeDescriptor station(int a) {
-    return {.label = STATION_ATTRIBUTE_LABELS[a], .kind = S, .min_value = 0, .max_value = 191, .width = 4};
+    return {
+        .label = STATION_ATTRIBUTE_SCREEN_LABELS[a], .kind = S, .min_value = 0, .max_value = 191, .width = 4};
 }
 constexpr AttributeDescriptor number(int a, int16_t low, int16_t high, int16_t width) {
-    return {
-        .label = STATION_ATTRIBUTE_LABELS[a], .kind = N, .min_value = low, .max_value = high, .width = width};
+    return {.label = STATION_ATTRIBUTE_SCREEN_LABELS[a],
+            .kind = N,
+            .min_value = low,
+            .max_value = high,
+            .width = width};
 }
 constexpr AttributeDescriptor choice(int a, int16_t high, int16_t width, const char* const* texts) {
-    return {.label = STATION_ATTRIBUTE_LABELS[a],
+    return {.label = STATION_ATTRIBUTE_SCREEN_LABELS[a],
             .kind = C,
             .min_value = 0,
             .max_value = high,

@@ -10,6 +10,7 @@
 #include "editors/station/station_frame.h"
 #include "editors/station/station_screens.h"
 #include "editors/station/station_session.h"
+#include "texts/co_texts.h"
 #include "texts/shell_texts.h"
 #include "ui/field_display.h"
 #include "ui/screen.h"
@@ -67,7 +68,7 @@ struct AttributesScreen {
             low = r.low;
             high = r.high;
         }
-        std::snprintf(line, sizeof line, "%s [%d-%d]", text::RANGE_WORD, low, high);
+        std::snprintf(line, sizeof line, text::RANGE_PROMPT_FORMAT, text::RANGE_WORD, low, high);
         put_at(ui(), RANGE_COLUMN, FIELD_ROW, line);
     }
 

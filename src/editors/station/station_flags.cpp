@@ -128,8 +128,8 @@ struct FlagsScreen {
         }
         put_at(ui(), 46, 16, text::ISDN_FEATURE_HEADING);
         put_at(ui(), 67, 16, text::ISDN_YES_NO_HEADING);
-        put_at(ui(), 46, 18, text::ISDN_SUB_ADDRESSING);
-        put_at(ui(), 46, 19, text::ISDN_LONG_SHORT_CONF);
+        put_at(ui(), 46, 18, text::ISDN_SUB_ADDRESSING_ROW);
+        put_at(ui(), 46, 19, text::ISDN_LONG_SHORT_CONF_ROW);
     }
 
     void draw_station_data() {

@@ -8,6 +8,7 @@
 #include "editors/station/station_frame.h"
 #include "editors/station/station_session.h"
 #include "texts/station_texts.h"
+#include "texts/tables_texts.h"
 #include "ui/box_chars.h"
 #include "ui/screen.h"
 
