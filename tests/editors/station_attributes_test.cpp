@@ -30,10 +30,9 @@ TEST(StationAttributes, DrawsTheFirstStationWithTheFirstAttributeCurrent) {
     EXPECT_EQ(rig.row(6, 10, 34), "STATION NUMBER : [100]   ");
     EXPECT_EQ(rig.row(8, 10, 22), "FUNCTION NAME");
     EXPECT_EQ(rig.row(8, 63, 68), "ATTRIB");
-    EXPECT_EQ(trimmed(rig.row(10, 9, 38)), std::string(text::STATION_ATTRIBUTE_SCREEN_LABELS[0]) + "(No)");
-    EXPECT_EQ(trimmed(rig.row(11, 9, 38)), std::string(text::STATION_ATTRIBUTE_SCREEN_LABELS[1]) + " Yes");
-    EXPECT_EQ(trimmed(rig.row(row_of(12), 41, 70)),
-              std::string(text::STATION_ATTRIBUTE_SCREEN_LABELS[12]) + " Keyset");
+    EXPECT_EQ(trimmed(rig.row(10, 9, 38)), std::string(attribute_label(0)) + "(No)");
+    EXPECT_EQ(trimmed(rig.row(11, 9, 38)), std::string(attribute_label(1)) + " Yes");
+    EXPECT_EQ(trimmed(rig.row(row_of(12), 41, 70)), std::string(attribute_label(12)) + " Keyset");
     EXPECT_EQ(trimmed(rig.row(row_of(21), 41, 70)), " Idle Line Select");  // 255: blank
     EXPECT_EQ(rig.attr(9, 10), 0x1F);                                      // the current cell
     EXPECT_EQ(rig.attr(9, 11), 0x30);
@@ -149,8 +148,8 @@ TEST(StationAttributes, MovementScrollsAndJumpsBetweenPanels) {
     // Down to 39: the view scrolls to top 16; Left goes back 12 to 27; Right from
     // the right panel does nothing; Up at the top row scrolls back.
     rig.run(station_attributes_screen, down_to(39) + F10);
-    EXPECT_EQ(rig.row(row_of(0), 9, 28), text::STATION_ATTRIBUTE_SCREEN_LABELS[16]);
-    EXPECT_EQ(rig.row(21, 41, 60), text::STATION_ATTRIBUTE_SCREEN_LABELS[39]);
+    EXPECT_EQ(rig.row(row_of(0), 9, 28), attribute_label(16));
+    EXPECT_EQ(rig.row(21, 41, 60), attribute_label(39));
     EXPECT_EQ(rig.state.station.attributes.attribute, 39);
     EXPECT_EQ(rig.state.station.attributes.top, 16);
 
@@ -234,7 +233,7 @@ TEST(StationAttributes, CopyOntoARangeThatHoldsTheSourceKeepsEachOwnAssociatedSt
     EXPECT_EQ(rig.marked_button_ports(), 0);
     // The dialog's area and key line are back.
     EXPECT_EQ(trimmed(rig.row(25)), text::STATION_ATTRIBUTES_KEYS);
-    EXPECT_EQ(rig.row(14, 9, 28), text::STATION_ATTRIBUTE_SCREEN_LABELS[4]);
+    EXPECT_EQ(rig.row(14, 9, 28), attribute_label(4));
 }
 
 TEST(StationAttributes, EscapeInTheCopyDialogCopiesNothing) {

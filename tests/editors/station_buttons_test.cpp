@@ -3,6 +3,7 @@
 #include "editors/station/button_features.h"
 #include "editors/station/station_screens.h"
 #include "station_test_rig.h"
+#include "texts/report_texts.h"
 #include "texts/shell_texts.h"
 #include "texts/station_texts.h"
 
@@ -154,7 +155,7 @@ TEST(ButtonAssignment, ValuesByFeature) {
     EXPECT_EQ(shown_button_value(ix, codes, Button{feature::INT_PAGE_ZONE, 19}), "20");
     EXPECT_EQ(shown_button_value(ix, codes, Button{feature::EXT_PAGE_ZONE, 3}), "4");
     EXPECT_EQ(shown_button_value(ix, codes, Button{feature::LOOP_KEY, 3}), "");
-    EXPECT_EQ(std::string(feature_name(136)), text::UNKNOWN_FEATURE);
+    EXPECT_EQ(std::string(feature_name(136)), text::BUTTON_UNKNOWN_FEATURE);
     EXPECT_EQ(std::string(feature_name(BUTTON_EMPTY)), "      ");
 }
 

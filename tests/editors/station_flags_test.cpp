@@ -3,6 +3,7 @@
 #include "editors/station/station_copy.h"
 #include "editors/station/station_screens.h"
 #include "station_test_rig.h"
+#include "texts/report_texts.h"
 #include "texts/shell_texts.h"
 #include "texts/station_texts.h"
 
@@ -165,7 +166,7 @@ TEST(StationAttributes3, IsdnOptionsSetTheFlagButNotTheStationRecord) {
               key::F10);
     EXPECT_EQ(rig.db.monitor.isdn_options[0][0], 1);
     EXPECT_EQ(rig.db.monitor.isdn_options[0][1], 1);
-    EXPECT_EQ(trimmed(rig.row(18, 46, 72)), std::string(text::ISDN_SUB_ADDRESSING_ROW) + " \xB3 Yes");
+    EXPECT_EQ(trimmed(rig.row(18, 46, 72)), std::string(text::ISDN_SUB_ADDRESSING) + " \xB3 Yes");
     EXPECT_TRUE(rig.changes.modified(MOD_STATION_ATTR3));
     EXPECT_EQ(rig.marked_attr_ports(), 0);
     EXPECT_EQ(rig.changes.database_saved, 0);

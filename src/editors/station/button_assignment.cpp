@@ -4,10 +4,12 @@
 #include <string>
 
 #include "editors/station/button_features.h"
+#include "editors/station/padded_texts.h"
 #include "editors/station/station_field.h"
 #include "editors/station/station_frame.h"
 #include "editors/station/station_screens.h"
 #include "editors/station/station_session.h"
+#include "texts/report_texts.h"
 #include "texts/shell_texts.h"
 #include "texts/station_texts.h"
 #include "ui/field_display.h"
@@ -174,7 +176,7 @@ struct ButtonsScreen {
         if (!s.value_column) {
             int16_t code = button.feature;
             const int k = edit_choice(ui(), row, FEATURE_COLUMN + shift, code, feature::FIRST_CHOSEN,
-                                      feature::LAST_CHOSEN, 17, text::BUTTON_FEATURE_NAMES, ALLOWED);
+                                      feature::LAST_CHOSEN, 17, button_feature_texts().data(), ALLOWED);
             if (k != key::ENTER) return k;
             button.feature = code;
             if (feature_takes_value(code)) {
@@ -185,9 +187,10 @@ struct ButtonsScreen {
             return key::DOWN;
         }
         const std::string shown = shown_button_value(ix, group_codes(), button);
-        int16_t typed =
-            shown.empty() || shown == text::ALL_ZONES ? int16_t{-1} : static_cast<int16_t>(std::stoi(shown));
-        show_edit_buffer(ui(), row, VALUE_COLUMN + shift, shown == text::ALL_ZONES ? "" : shown,
+        int16_t typed = shown.empty() || shown == text::BUTTON_ALL_ZONES
+                            ? int16_t{-1}
+                            : static_cast<int16_t>(std::stoi(shown));
+        show_edit_buffer(ui(), row, VALUE_COLUMN + shift, shown == text::BUTTON_ALL_ZONES ? "" : shown,
                          VALUE_WIDTH - 1);
         const int k = edit_number(ui(), row, VALUE_COLUMN + shift, typed, 4, ALLOWED);
         if (k != key::ENTER) return k;

@@ -1,6 +1,7 @@
 #include "editors/station/button_features.h"
 
-#include "texts/station_texts.h"
+#include "editors/station/padded_texts.h"
+#include "texts/report_texts.h"
 #include "ui/group_codes.h"
 
 namespace velda {
@@ -38,8 +39,8 @@ bool shown_plus_one(int code) {
 
 const char* feature_name(int code) {
     if (code == BUTTON_EMPTY) return "      ";
-    if (code < 0 || code >= feature::NAMED) return text::UNKNOWN_FEATURE;
-    return text::BUTTON_FEATURE_NAMES[code];
+    if (code < 0 || code >= feature::NAMED) return text::BUTTON_UNKNOWN_FEATURE;
+    return button_feature_texts()[code];
 }
 
 bool feature_takes_value(int code) {
@@ -63,7 +64,7 @@ std::string shown_button_value(const StationIndex& ix, std::span<const CodeSlot>
         }
         case feature::INT_PAGE_ZONE:
         case feature::EXT_PAGE_ZONE:
-            if (v == feature::ALL_ZONES) return text::ALL_ZONES;
+            if (v == feature::ALL_ZONES) return text::BUTTON_ALL_ZONES;
             break;
         default:
             if (!range_of(b.feature)) return "";

@@ -6,6 +6,8 @@
 #include "database/records/run_lines.h"
 #include "editors/station/station_attribute_table.h"
 #include "editors/station/station_changes.h"
+#include "texts/shell_texts.h"
+#include "texts/station_texts.h"
 #include "ui/box_chars.h"
 #include "ui/field_display.h"
 #include "ui/field_edit.h"
@@ -43,7 +45,7 @@ struct ListReplace {
     std::string value_text(int v) const {
         if (v == 255) return text::NOT_DEFINED;
         if (d().kind == FIELD_CHOICE)
-            return v >= d().min_value && v <= d().max_value ? trim_right(d().choices[v]) : "";
+            return v >= d().min_value && v <= d().max_value ? trim_right(shown_choices(attribute)[v]) : "";
         if (d().kind == FIELD_STATION)
             return v >= 0 && v < STATION_PORTS ? number_text_of_port(ix, v) : text::NOT_DEFINED;
         return std::to_string(v);
@@ -71,8 +73,8 @@ struct ListReplace {
         draw_box_plain(ui(), 4, 21, 37, 23, false);
         draw_hline(ui(), 2, 3, 79, box::LIGHT_H);
         put_at(ui(), 9, 2,
-               std::string(text::STATION_LIST_OPEN) + '"' + trim_right(d().label) + '"' + text::VALUE_IS +
-                   '"' + value_text(value) + '"' + " ]");
+               std::string(text::STATION_LIST_OPEN) + '"' + trim_right(attribute_label(attribute)) + '"' +
+                   text::VALUE_IS + '"' + value_text(value) + '"' + " ]");
         put_at(ui(), 9, 21, text::REPLACE_WITH);
         draw_items();
     }
@@ -182,7 +184,7 @@ struct ListReplace {
             set_colour(ui(), COLOUR_EDIT);
             if (d().kind == FIELD_CHOICE) {
                 const bool shown = v >= d().min_value && v <= d().max_value;
-                show_choice(ui(), 22, column, shown ? v : -1, d().width, d().choices, 1, 1);
+                show_choice(ui(), 22, column, shown ? v : -1, d().width, shown_choices(attribute), 1, 1);
             } else if (d().kind == FIELD_DIGIT) {
                 ui().con.gotoxy(column - 1, 22);
                 show_digit(ui(), v, 1);
@@ -193,7 +195,7 @@ struct ListReplace {
                 show_edit_buffer(ui(), 22, column, shown, std::max<int>(d().width, 4));
             }
             const int k = edit_field(ui(), 22, column, v, d().kind, d().min_value, d().max_value, d().width,
-                                     d().choices, REPLACE_KEYS, &ix);
+                                     shown_choices(attribute), REPLACE_KEYS, &ix);
             if (k == key::ESC) return false;
             if (k == key::F1) {
                 ui().show_help(HELP_REPLACE);

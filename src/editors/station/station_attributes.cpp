@@ -12,6 +12,7 @@
 #include "editors/station/station_session.h"
 #include "texts/co_texts.h"
 #include "texts/shell_texts.h"
+#include "texts/station_texts.h"
 #include "ui/field_display.h"
 #include "ui/screen.h"
 
@@ -82,11 +83,12 @@ struct AttributesScreen {
         const int row = row_of(a), offset = current ? 1 : 0, column = value_column(a);
         int16_t& v = values()[static_cast<size_t>(a)];
         set_colour(ui(), COLOUR_WORK + offset);
-        put_at(ui(), 9 + panel_of(a) * PANEL_STEP, row, d.label);
+        put_at(ui(), 9 + panel_of(a) * PANEL_STEP, row, attribute_label(a));
         switch (d.kind) {
             case FIELD_CHOICE: {
                 const bool shown = v >= d.min_value && v <= d.max_value;
-                show_choice(ui(), row, column, shown ? v : -1, d.width, d.choices, offset, current && shown);
+                show_choice(ui(), row, column, shown ? v : -1, d.width, shown_choices(a), offset,
+                            current && shown);
                 break;
             }
             case FIELD_DIGIT:
@@ -185,7 +187,7 @@ struct AttributesScreen {
         draw_cell(a, true);
         int16_t v = values()[static_cast<size_t>(a)];
         const int k = edit_field(ui(), row_of(a), value_column(a), v, d.kind, d.min_value, d.max_value,
-                                 d.width, d.choices, ALLOWED, &ix);
+                                 d.width, shown_choices(a), ALLOWED, &ix);
         if (k == key::ENTER && !accept(a, v)) return false;
         if (k == key::TAB) {
             draw_cell(a, false);

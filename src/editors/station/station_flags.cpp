@@ -9,6 +9,7 @@
 #include "editors/station/station_frame.h"
 #include "editors/station/station_screens.h"
 #include "editors/station/station_session.h"
+#include "texts/report_texts.h"
 #include "texts/shell_texts.h"
 #include "texts/station_texts.h"
 #include "texts/system_texts.h"
@@ -128,8 +129,8 @@ struct FlagsScreen {
         }
         put_at(ui(), 46, 16, text::ISDN_FEATURE_HEADING);
         put_at(ui(), 67, 16, text::ISDN_YES_NO_HEADING);
-        put_at(ui(), 46, 18, text::ISDN_SUB_ADDRESSING_ROW);
-        put_at(ui(), 46, 19, text::ISDN_LONG_SHORT_CONF_ROW);
+        put_at(ui(), 46, 18, text::ISDN_SUB_ADDRESSING);
+        put_at(ui(), 46, 19, text::ISDN_LONG_SHORT_CONF);
     }
 
     void draw_station_data() {
