@@ -172,6 +172,18 @@ expect_cols "on 101" "[101]   " 6 47 54
 zones_101=$(tmux capture-pane -p -e -t "$SESSION" | sed -n 9p)
 [ "$zones_102" != "$zones_101" ] || fail "zone 2 of 102 not kept"
 leave_station_screen
+# The STATION ALL walk: the four screens in order, and no further.
+open_pull_down " ALL STATION DATABASE " 3 25 46
+keys Up Up Enter
+walk=(" STATION ATTRIBUTES " " STATION ATTRIBUTES-2 " " STATION ATTRIBUTES-3 " " BUTTON ASSIGNMENT ")
+expect_cols "walk starts on${walk[0]}" "${walk[0]}" 4 9 $((8 + ${#walk[0]}))
+for s in "${walk[@]:1}"; do
+  keys NPage
+  expect_cols "walk on to$s" "$s" 4 9 $((8 + ${#s}))
+done
+KEY_PAUSE=0 keys NPage
+wait_for "No more Next menu" 5
+leave_station_screen
 open_pull_down " To KSU    " 3 56 66
 keys Enter
 wait_for "═ To KSU ═" 5
