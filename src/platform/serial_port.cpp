@@ -27,6 +27,12 @@ LineSettings decode_line_settings(uint8_t byte) {
 
 namespace {
 
+// Start bit, data bits, parity, stop bits: how long one byte takes on the line.
+int byte_time_us(const LineSettings& ls) {
+    const int bits = 1 + ls.data_bits + (ls.parity != 'N' ? 1 : 0) + ls.stop_bits;
+    return ls.baud > 0 ? bits * 1'000'000 / ls.baud : 0;
+}
+
 speed_t termios_speed(int baud) {
     switch (baud) {
         case 110: return B110;
@@ -63,11 +69,16 @@ public:
         if (ls.stop_bits == 2) t.c_cflag |= CSTOPB;
         cfsetispeed(&t, termios_speed(ls.baud));
         cfsetospeed(&t, termios_speed(ls.baud));
-        return tcsetattr(fd_, TCSANOW, &t) == 0;
+        if (tcsetattr(fd_, TCSANOW, &t) != 0) return false;
+        byte_us_ = byte_time_us(ls);
+        return true;
     }
 
     int read_available(uint8_t* buffer, int max) override { return fd_read_available(fd_, buffer, max); }
     bool wait_readable(int real_ms) override { return fd_wait_readable(fd_, real_ms); }
+    bool wait_readable_bytes(int count, int real_ms) override {
+        return fd_wait_bytes(fd_, count, byte_us_, real_ms);
+    }
     int write(const uint8_t* data, int n, int real_ms) override { return fd_write_bounded(fd_, data, n, real_ms); }
 
     bool carrier() override {
@@ -82,6 +93,7 @@ public:
 private:
     int fd_;
     std::string path_;
+    int byte_us_ = byte_time_us(LineSettings{});
 };
 
 // A real serial device through libserialport.
@@ -111,6 +123,7 @@ public:
         sp_set_config_rts(cfg, SP_RTS_ON);
         const bool ok = sp_set_config(port_, cfg) == SP_OK;
         sp_free_config(cfg);
+        if (ok) byte_us_ = byte_time_us(ls);
         return ok;
     }
 
@@ -119,6 +132,9 @@ public:
         return r < 0 ? -1 : static_cast<int>(r);
     }
     bool wait_readable(int real_ms) override { return fd_wait_readable(fd_, real_ms); }
+    bool wait_readable_bytes(int count, int real_ms) override {
+        return fd_wait_bytes(fd_, count, byte_us_, real_ms);
+    }
 
     int write(const uint8_t* data, int n, int real_ms) override {
         const sp_return r = sp_blocking_write(port_, data, static_cast<size_t>(n),
@@ -138,6 +154,7 @@ private:
     sp_port* port_;
     int fd_ = -1;
     std::string path_;
+    int byte_us_ = byte_time_us(LineSettings{});
 };
 
 std::unique_ptr<SerialPort> open_with_libserialport(const std::string& path, std::string* error) {

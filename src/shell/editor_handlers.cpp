@@ -70,7 +70,6 @@ constexpr Binding BINDINGS[] = {
     {MENU_FLEX, 4, run_editor<co_codes_screen>},
 
     // LCR
-    {MENU_LCR, 12, run_editor<ac15_attributes_screen>},
     {MENU_LCR, 1, run_editor<lcr_options_screen>},
     {MENU_LCR, 2, run_editor<lcr_lookup_screen>},
     {MENU_LCR, 3, run_editor<ars_table_screen>},
@@ -82,6 +81,7 @@ constexpr Binding BINDINGS[] = {
     {MENU_LCR, 9, run_editor<route3_auth_screen>},
     {MENU_LCR, 10, run_editor<route4_auth_screen>},
     {MENU_LCR, 11, run_editor<lcr_others_screen>},
+    {MENU_LCR, 12, run_editor<ac15_attributes_screen>},
 };
 
 }  // namespace

@@ -46,7 +46,7 @@ private:
 }  // namespace
 
 bool read_help_file_password(App& app, const char* path) {
-    std::FILE* f = std::fopen(path, "rb");
+    std::FILE* f = open_help_file(path);
     if (!f) return false;
     std::memset(app.manager_password_field, 0, sizeof app.manager_password_field);
     app.manager_password_from_file = false;
@@ -100,15 +100,18 @@ int run_velda() {
     SystemConfig config;
 
     {
-        std::FILE* f = std::fopen(text::HELP_FILE_NAME, "rb");
+        bool not_regular = false;
+        std::FILE* f = open_help_file(text::HELP_FILE_NAME, &not_regular);
         if (!f) {
-            std::fprintf(stderr, "\n\a %s %s\n%s \n", text::NO_HELP_FILE, text::HELP_FILE_NAME,
-                         text::NEED_HELP_FILE);
+            std::fprintf(stderr, "\n\a %s %s\n%s \n", not_regular ? text::HELP_FILE_NOT_REGULAR : text::NO_HELP_FILE,
+                         text::HELP_FILE_NAME, text::NEED_HELP_FILE);
             return 1;
         }
         std::fclose(f);
     }
 
+    // Before the screen is taken, so that they stay readable after the run.
+    print_settings_warnings(settings);
     TerminalScreen screen;
     if (!screen.start()) {
         std::fprintf(stderr, "VELDA must be started in a terminal.\n");

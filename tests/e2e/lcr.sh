@@ -85,15 +85,17 @@ keys NPage
 on_screen " LCR OTHERS "
 keys 9 Enter Down Down 12 Enter
 expect_cols "MCL access code" "[12 ]" 10 62 66
+keys NPage
+on_screen " AC15 ATTRIBUTES "
 keys NPage                                     # past the last screen the walk stays
-on_screen " LCR OTHERS "
+on_screen " AC15 ATTRIBUTES "
 
 keys F10 Left Left Left Left Left Left Left Enter   # FILE, WRITE FILE
 wait_for "Confirm overwrite of existing file(Y/N)?" 5
 keys y
 wait_for "write complete" 10
 [ -f "$dir/UKCO.CST" ] || fail "no customer file written"
-wait_for "F10: Menu" 10
+wait_for "F3:Copy" 10
 keys F10 M-x                                   # saved: QUIT asks nothing
 wait_for "VELDA-EXIT=0"
 tmux kill-session -t "$SESSION"

@@ -1,5 +1,8 @@
 # Shared pieces of the end-to-end tests: the real binaries in tmux at 80x25.
 set -euo pipefail
+# Copies of velda.toml are kept as an installer keeps them (it holds the KSU
+# passwords): a normal run then has no permission warning.
+umask 077
 BIN=${VELDA_BINARY_DIR:?}
 SRC=${VELDA_SOURCE_DIR:?}
 WORK=$(mktemp -d)

@@ -10,6 +10,7 @@
 #include "shell/menu.h"
 #include "shell/walks.h"
 #include "support/test_support.h"
+#include "texts/ac15_texts.h"
 #include "texts/lcr_texts.h"
 
 namespace velda {
@@ -34,7 +35,7 @@ const struct {
     {1, text::LCR_OPTIONS_TITLE},   {2, text::LOOKUP_TITLE},       {3, text::ARS_TABLE_TITLE},
     {4, text::AC15_TABLE_TITLE},    {5, text::AC15_ALT_TABLE_TITLE}, {6, text::MCL_STD_TITLE},
     {7, text::ARS_LIST_TITLE},      {8, text::MCL_AUTH_TITLE},     {9, text::ROUTE3_AUTH_TITLE},
-    {10, text::ROUTE4_AUTH_TITLE},  {11, text::LCR_OTHERS_TITLE},
+    {10, text::ROUTE4_AUTH_TITLE},  {11, text::LCR_OTHERS_TITLE},  {12, text::AC15_ATTRIBUTES_TITLE},
 };
 
 TEST(LcrItems, EveryItemReachesItsScreenForTheUnitedKingdom) {
@@ -98,7 +99,7 @@ TEST(LcrItems, TheLcrWalkVisitsEveryScreenInOrder) {
         }
     }
     r.keys.steps.push_back(F10);
-    expected.push_back(text::LCR_OTHERS_TITLE);  // past the last one the walk comes back to it
+    expected.push_back(text::AC15_ATTRIBUTES_TITLE);  // past the last one the walk comes back to it
     EXPECT_EQ(run_menu_walk(r.app, MENU_LCR), 24);
     ASSERT_EQ(asked.size(), expected.size());
     for (size_t k = 0; k < asked.size(); ++k)
