@@ -95,7 +95,7 @@ to_tables_menu
 keys Up Up Up Up Up Up Up Up Up Up Up Up Enter
 past_speed_screens
 wait_for " EXCEPTION TABLES " 10
-walk=(" CANNED TOLL RESTRICTION TABLES " " TIE ROUTING TABLE " " DIRECTORY DIAL " " VM DIALING TABLE "
+walk=(" CANNED TOLL RESTRICTION TABLES " " TIE ROUTING TABLE " " DIRECTORY DIAL " " VM DIALING TABLE " " STATION SPEED "
       " CO LINE NAME " " DIGIT INSERT TABLE " " ISDN DID TABLE ")
 for s in "${walk[@]}"; do
   in_tables_screen
@@ -135,7 +135,7 @@ keys Enter
 past_speed_screens
 wait_for " EXCEPTION TABLES " 10
 saved=("10 9 17 01 │ 12d*" "12 42 51 01   │ 011" "8 7 16 01  5    7" "10 17 20 BOSS" "14 22 31 03   │ P#9"
-       "10 10 21  1 │ TRUNK A" "10 10 46  1 │   9         │    1234    │     7" "10 10 21  1 │ 5551234")
+       "10 10 11 00" "10 10 21  1 │ TRUNK A" "10 10 46  1 │   9         │    1234    │     7" "10 10 21  1 │ 5551234")
 for ((i = 0; i < ${#saved[@]}; i++)); do
   read -r y from to want <<< "${saved[$i]}"
   want=${saved[$i]#* * * }
