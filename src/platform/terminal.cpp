@@ -8,6 +8,7 @@
 #include <cstring>
 #include <cwchar>
 #include <string>
+#include <fcntl.h>
 #include <poll.h>
 #include <termios.h>
 #include <unistd.h>
@@ -101,6 +102,41 @@ void restore_from_signal(int sig) {
     _exit(128 + sig);
 }
 
+// Curses' SIGWINCH handler only sets a flag for getch, and a resize that comes
+// while no key wait is in poll (during a pause, a redraw, any work) would wake
+// nothing: the screen stayed as it was until the next key. Chained to that
+// handler, a byte in a pipe the key wait polls beside the terminal.
+int g_resize_pipe[2] = {-1, -1};
+struct sigaction g_curses_resize{};
+
+void on_resize(int sig) {
+    const int saved_errno = errno;
+    if (g_curses_resize.sa_handler != SIG_DFL && g_curses_resize.sa_handler != SIG_IGN) {
+        if (g_curses_resize.sa_flags & SA_SIGINFO) g_curses_resize.sa_sigaction(sig, nullptr, nullptr);
+        else g_curses_resize.sa_handler(sig);
+    }
+    const char byte = 1;
+    ssize_t ignored = write(g_resize_pipe[1], &byte, 1);  // full: a wake-up is already waiting
+    (void)ignored;
+    errno = saved_errno;
+}
+
+void watch_resizes() {
+    if (g_resize_pipe[0] >= 0 || pipe2(g_resize_pipe, O_NONBLOCK | O_CLOEXEC) != 0) return;
+    struct sigaction sa{};
+    sa.sa_handler = on_resize;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = SA_RESTART;
+    sigaction(SIGWINCH, &sa, &g_curses_resize);
+}
+
+// Empties the pipe: getch tells of the resize itself.
+void take_resizes() {
+    char buf[64];
+    while (g_resize_pipe[0] >= 0 && read(g_resize_pipe[0], buf, sizeof buf) > 0) {
+    }
+}
+
 // PC colour numbers to curses colour numbers.
 constexpr short PC_TO_CURSES[8] = {COLOR_BLACK, COLOR_BLUE, COLOR_GREEN, COLOR_CYAN,
                                    COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
@@ -177,6 +213,7 @@ TerminalStart TerminalScreen::start() {
     sa.sa_handler = restore_from_signal;
     sigemptyset(&sa.sa_mask);
     for (int sig : {SIGTERM, SIGHUP, SIGINT, SIGQUIT}) sigaction(sig, &sa, nullptr);
+    watch_resizes();
     shadow_valid_ = false;
     return TerminalStart::started;
 }
@@ -277,17 +314,18 @@ void TerminalScreen::beep() {
 
 bool TerminalKeyboard::fill(int timeout_ms) {
     screen_.render(console_);
-    pollfd p{STDIN_FILENO, POLLIN, 0};
-    int r = poll(&p, 1, 0);
+    pollfd p[2] = {{STDIN_FILENO, POLLIN, 0}, {g_resize_pipe[0], POLLIN, 0}};
+    int r = poll(p, 2, 0);
     if (r == 0 && timeout_ms != 0) {
         // Nothing was typed ahead: what comes now comes while the program waits.
         end_pause();
-        r = poll(&p, 1, timeout_ms);
+        r = poll(p, 2, timeout_ms);
     }
     if (r == 0) return false;
-    // EINTR is a resize (SIGWINCH), which getch below reports. Anything else:
+    take_resizes();
+    // A resize (EINTR, or the pipe) is reported by getch below. Anything else:
     // the terminal is gone, and nobody can answer any question any more.
-    if ((r < 0 && errno != EINTR) || (r > 0 && (p.revents & (POLLHUP | POLLERR | POLLNVAL)))) {
+    if ((r < 0 && errno != EINTR) || (r > 0 && (p[0].revents & (POLLHUP | POLLERR | POLLNVAL)))) {
         screen_.shutdown();
         release_serial_lock_at_signal();  // no destructor runs on this way out
         std::_Exit(1);
