@@ -322,10 +322,11 @@ bool TerminalKeyboard::fill(int timeout_ms) {
         r = poll(p, 2, timeout_ms);
     }
     if (r == 0) return false;
+    const bool interrupted = r < 0 && errno == EINTR;
     take_resizes();
     // A resize (EINTR, or the pipe) is reported by getch below. Anything else:
     // the terminal is gone, and nobody can answer any question any more.
-    if ((r < 0 && errno != EINTR) || (r > 0 && (p[0].revents & (POLLHUP | POLLERR | POLLNVAL)))) {
+    if ((r < 0 && !interrupted) || (r > 0 && (p[0].revents & (POLLHUP | POLLERR | POLLNVAL)))) {
         screen_.shutdown();
         release_serial_lock_at_signal();  // no destructor runs on this way out
         std::_Exit(1);

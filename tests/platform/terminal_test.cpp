@@ -16,58 +16,90 @@
 namespace velda {
 namespace {
 
-// Everything a child wrote on its terminal until it ended (or 30 s passed).
-std::string output_of(int master, pid_t child) {
-    std::string out;
-    const time_t give_up = std::time(nullptr) + 30;
-    for (;;) {
-        pollfd p{master, POLLIN, 0};
-        if (std::time(nullptr) > give_up) {
-            kill(child, SIGKILL);
-            break;
-        }
-        if (poll(&p, 1, 1000) <= 0) continue;
-        char buf[4096];
-        const ssize_t n = read(master, buf, sizeof buf);
-        if (n <= 0) break;  // EIO once the child's side is closed
-        out.append(buf, static_cast<size_t>(n));
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    return out;
+constexpr char TEXT[] = "SHOWN-AFTER-THE-RESIZE";
+
+winsize size_of(unsigned short cols, unsigned short rows) {
+    winsize w{};
+    w.ws_col = cols;
+    w.ws_row = rows;
+    return w;
 }
 
-// A terminal enlarged while the program is busy between key waits (a pause, a
-// redraw): the next look at the keyboard shows the screen, without waiting for
-// a key to be typed.
-TEST(TerminalScreen, AResizeBetweenKeyWaitsIsShownAtTheNextLookAtTheKeyboard) {
-    winsize small{};
-    small.ws_row = 20;
-    small.ws_col = 60;
+// The program on a 60x20 terminal with a console that says TEXT: the screen
+// asks to be enlarged, then `look` enlarges it or waits for the test to.
+struct SmallRun {
+    std::string out;  // everything written on the terminal
+    int status = -1;  // the child's wait status
+};
+
+template <class Look>
+SmallRun run_small(Look look, bool test_enlarges) {
+    winsize small = size_of(60, 20);
     int master = -1;
     const pid_t child = forkpty(&master, nullptr, nullptr, &small);
-    ASSERT_GE(child, 0) << "forkpty: " << errno;
+    if (child < 0) return {};
     if (child == 0) {
         setenv("TERM", "xterm", 1);
         Console console;
         console.gotoxy(10, 5);
-        console.put_text("SHOWN-AFTER-THE-RESIZE");
+        console.put_text(TEXT);
         TerminalScreen screen;
         if (screen.start() != TerminalStart::started) _exit(2);
         TerminalKeyboard keyboard(screen, console);
-        screen.render(console);  // too small: the request to enlarge
-        winsize large{};
-        large.ws_row = 25;
-        large.ws_col = 80;
-        ioctl(STDIN_FILENO, TIOCSWINSZ, &large);  // SIGWINCH, taken before the look below
-        (void)keyboard.key_waiting();
+        screen.render(console);
+        const int rc = look(keyboard);
         screen.shutdown();
-        _exit(0);
+        _exit(rc);
     }
-    const std::string out = output_of(master, child);
+    SmallRun run;
+    bool enlarged = false, answered = false;
+    const time_t give_up = std::time(nullptr) + 30;
+    while (std::time(nullptr) <= give_up) {
+        pollfd p{master, POLLIN, 0};
+        if (poll(&p, 1, 200) <= 0) continue;
+        char buf[4096];
+        const ssize_t n = read(master, buf, sizeof buf);
+        if (n <= 0) break;  // EIO once the child's side is closed
+        run.out.append(buf, static_cast<size_t>(n));
+        if (test_enlarges && !enlarged && run.out.find("Please enlarge this window.") != std::string::npos) {
+            winsize large = size_of(80, 25);
+            ioctl(master, TIOCSWINSZ, &large);
+            enlarged = true;
+        }
+        if (test_enlarges && !answered && run.out.find(TEXT) != std::string::npos) {
+            ssize_t ignored = write(master, "q", 1);  // ends the child's wait
+            (void)ignored;
+            answered = true;
+        }
+    }
+    if (std::time(nullptr) > give_up) kill(child, SIGKILL);
+    waitpid(child, &run.status, 0);
     close(master);
-    EXPECT_NE(out.find("Please enlarge this window."), std::string::npos);
-    EXPECT_NE(out.find("SHOWN-AFTER-THE-RESIZE"), std::string::npos) << "the resize was not taken";
+    return run;
+}
+
+// Enlarged while the program is busy between key waits (a pause, a redraw):
+// the next look at the keyboard shows the screen, with no key typed.
+TEST(TerminalScreen, AResizeBetweenKeyWaitsIsShownAtTheNextLookAtTheKeyboard) {
+    const SmallRun run = run_small(
+        [](TerminalKeyboard& keyboard) {
+            winsize large = size_of(80, 25);
+            ioctl(STDIN_FILENO, TIOCSWINSZ, &large);  // SIGWINCH, taken before the look
+            (void)keyboard.key_waiting();
+            return 0;
+        },
+        false);
+    EXPECT_NE(run.out.find("Please enlarge this window."), std::string::npos);
+    EXPECT_NE(run.out.find(TEXT), std::string::npos) << "the resize was not taken";
+    EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << run.status;
+}
+
+// Enlarged while the program waits for a key: shown at once, and the wait
+// goes on for the key (an interrupted wait is no lost terminal).
+TEST(TerminalScreen, AResizeDuringAKeyWaitIsShownAndTheWaitGoesOn) {
+    const SmallRun run = run_small([](TerminalKeyboard& keyboard) { return keyboard.read_byte() == 'q' ? 0 : 3; }, true);
+    EXPECT_NE(run.out.find(TEXT), std::string::npos) << "the resize was not taken";
+    EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << run.status;
 }
 
 }  // namespace
