@@ -13,9 +13,31 @@ failures=0
 cleanup() {
   tmux kill-server 2>/dev/null || true
   [ -n "${SIM_PID:-}" ] && kill "$SIM_PID" 2>/dev/null || true
+  [ -n "${IDLE_LINE_PID:-}" ] && kill "$IDLE_LINE_PID" 2>/dev/null || true
   rm -rf "$WORK"
 }
 trap cleanup EXIT
+
+# A serial line of this script's own, with nothing on its far end, for every
+# VELDA it starts without naming one (a script's VELDA_COM1=... comes later
+# and wins). The settings file's ports (/dev/ttyS0 ...) are the machine's:
+# scripts running side by side would share them, and a VELDA that finds its
+# port held is told so and pauses on the message; whether they open at all
+# depends on the machine. What VELDA sends is read and dropped; the line goes
+# when the script does.
+python3 -c '
+import os, select, sys
+parent = os.getppid()
+master, slave = os.openpty()  # the slave kept open: the master never sees a hang-up
+print(os.ttyname(slave), flush=True)
+while os.getppid() == parent:
+    if select.select([master], [], [], 1.0)[0]:
+        os.read(master, 4096)' > "$WORK/idle-line" &
+IDLE_LINE_PID=$!
+for _ in $(seq 100); do [ -s "$WORK/idle-line" ] && break; sleep 0.1; done
+VELDA_COM1=$(head -1 "$WORK/idle-line")
+[ -n "$VELDA_COM1" ] || { echo "no serial line of the script's own"; exit 1; }
+export VELDA_COM1 VELDA_COM2=$VELDA_COM1
 
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 check_eq() { # what, expected, actual
