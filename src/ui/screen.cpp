@@ -1,5 +1,6 @@
 #include "ui/screen.h"
 
+#include <algorithm>
 #include <string>
 
 #include "texts/shell_texts.h"
@@ -37,7 +38,10 @@ void bottom_message(UiContext& ui, std::string_view label, std::string_view text
     set_colour(ui, COLOUR_LABEL + 128);
     ui.con.put_text(label);
     set_colour(ui, COLOUR_BOTTOM);
-    ui.con.put_text(text);
+    // Cut at the line's end: the console would wrap the rest onto the line's
+    // own start (a device path can make a message that long).
+    const int room = ui.con.win_right() - ui.con.win_left() + 1 - (column - 1) - static_cast<int>(label.size());
+    ui.con.put_text(text.substr(0, static_cast<size_t>(std::max(room, 0))));
 }
 
 }  // namespace

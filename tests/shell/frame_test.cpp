@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <string>
 
 #include "support/test_support.h"
 #include "texts/shell_texts.h"
@@ -70,6 +72,17 @@ TEST(BottomLine, ErrorShowsBlinkingLabelThenText) {
     EXPECT_EQ(r.attr(3, 25), 0x75 | 0x80);
     EXPECT_EQ(r.attr(12, 25), 0x70);
     EXPECT_EQ(r.row(25, 1, 2), "  ");
+}
+
+TEST(BottomLine, MessageLongerThanTheLineIsCutAtItsEndNotWrappedOntoItsStart) {
+    const std::string path = "Can't open serial port /dev/serial/by-id/usb-FTDI_FT232R_A1B2C3-if00: no such device";
+    for (const std::string& message : {path.substr(0, 70), path.substr(0, 71), path}) {
+        Rig r;
+        show_error(r.ui, message, 3, 0, 0);
+        const std::string shown = "  ERROR: " + message;
+        EXPECT_EQ(r.row(25, 1, 80), "  " + shown.substr(0, 78) + std::string(78 - std::min<size_t>(78, shown.size()), ' '))
+            << message.size();
+    }
 }
 
 TEST(BottomLine, WarningSoundsOnlyWhenAsked) {
