@@ -81,6 +81,14 @@ expect_row() { # what expected row
   expect_cols "$1" "$2" "$3" 1 80
 }
 
+# An error message as row 25 shows it: after its label from column 3, cut at
+# the line's end (a device path of the machine's, /dev/pts/12, may make it
+# longer than the line).
+error_row() { # message
+  local line="    ERROR:  $1"
+  printf '%-80s' "${line:0:80}"
+}
+
 wait_for() { # text [seconds]
   local t=${2:-10} i=0
   while [ $i -lt $((t * 10)) ]; do

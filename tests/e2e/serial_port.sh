@@ -48,7 +48,7 @@ chmod 755 "$WORK"; chown -R nobody:nogroup "$dir"
 chgrp dialout "$PTY"; chmod 660 "$PTY"
 tmux new-session -d -s "$SESSION" -x 80 -y 25 -c "$dir" \
   "setpriv --reuid=nobody --regid=nogroup --clear-groups env TERM=xterm-256color VELDA_SETTINGS=$dir/velda.toml VELDA_COM1=$PTY $BIN/velda; echo VELDA-EXIT=\$?; sleep 600"
-wait_for "Can't open serial port $PTY: permission denied (group dialout)"
+expect_row "permission denied" "$(error_row "Can't open serial port $PTY: permission denied (group dialout)")" 25
 wait_for "Manager's Password :"
 keys M-x
 wait_for "VELDA-EXIT=0"
