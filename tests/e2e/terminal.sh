@@ -91,17 +91,20 @@ tmux kill-session -t "$SESSION"
 bad="$WORK/bad"; mkdir -p "$bad"
 make_help_file "$bad"
 printf '[serial]\ncom1 = "/dev/null"\n[ksu]\npassword_a = "KSU"Q~9\n' > "$bad/velda.toml"
+# Slow time keeps the message up for 9 s: the keys below must come while it
+# is shown, however long a loaded machine takes to see it.
 tmux new-session -d -s "$SESSION" -x 80 -y 25 -c "$bad" \
-  "env TERM=xterm-256color $BIN/velda; echo VELDA-EXIT=\$?; sleep 600"
+  "env TERM=xterm-256color VELDA_TIME_SCALE=3 $BIN/velda; echo VELDA-EXIT=\$?; sleep 600"
 wait_for "velda.toml: line 4 is bad, defaults used"
 row 25 | grep -qF "Q" && fail "the settings file's text was shown"
 # 40 keys typed while the message waits: the keyboard buffer keeps 15 of them,
 # and they go into the password field once the message is gone.
 tmux send-keys -t "$SESSION" "$(printf 'a%.0s' $(seq 40))"
-wait_for "Customer Name :" 20
-for _ in $(seq 50); do screen | grep -qF '*' && break; sleep 0.1; done
-sleep 0.5
-check_eq "keys replayed after a message" 15 "$(screen | sed -n 19p | tr -cd '*' | wc -c)"
+wait_for "Customer Name :" 30
+# The replayed keys are drawn together once the program waits again.
+stars() { screen | sed -n 19p | tr -cd '*' | wc -c; }
+for _ in $(seq 100); do [ "$(stars)" -eq 15 ] && break; sleep 0.1; done
+check_eq "keys replayed after a message" 15 "$(stars)"
 keys M-x
 wait_for "VELDA-EXIT=0"
 tmux kill-session -t "$SESSION"
