@@ -39,6 +39,11 @@ VELDA_COM1=$(head -1 "$WORK/idle-line")
 [ -n "$VELDA_COM1" ] || { echo "no serial line of the script's own"; exit 1; }
 export VELDA_COM1 VELDA_COM2=$VELDA_COM1
 
+# One tmux server for the whole script: ending a script's last session ends
+# the server, and a new session asked for meanwhile reaches the dying server
+# ("server exited unexpectedly"). This session holds it until the script ends.
+tmux new-session -d -s "keeper-$$" "while kill -0 $$ 2>/dev/null; do sleep 1; done"
+
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 check_eq() { # what, expected, actual
   if [ "$2" != "$3" ]; then fail "$1"; printf '  expected: [%s]\n  actual:   [%s]\n' "$2" "$3"; fi

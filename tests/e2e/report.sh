@@ -50,7 +50,7 @@ print_all_database() {
   leave_editor
   keys M-x
   wait_for "VELDA-EXIT=" 20
-  tmux kill-server 2>/dev/null || true
+  tmux kill-session -t "$SESSION"
 }
 
 # 1. A file: destination.
