@@ -108,7 +108,7 @@ sign_on_manager() {
   keys MANAGE Enter
   wait_for "Customer Name :"
   keys UKCO Enter
-  if screen | grep -qF "no customer file"; then keys y; fi
+  answer_new_customer
 }
 start_velda "$dir" VELDA_TIME_SCALE=0.5 VELDA_COM1="$PTY"
 sign_on_manager

@@ -48,7 +48,7 @@ if [ "$body_lines" -gt 14 ]; then
 fi
 
 keys Escape
-sleep 0.5
+for _ in $(seq 100); do [ "$(screen)" = "$before" ] && break; sleep 0.1; done
 check_eq "screen restored after ESC" "$before" "$(screen)"
 
 keys M-x

@@ -186,11 +186,36 @@ sign_on_manager() { # name
   keys "$1" Enter
 }
 
+# After the customer name: a customer with no file yet is asked about, and
+# confirmed. A loaded machine may be slow to ask, so this waits for the
+# question or for the sign-on screen to go, whichever comes first.
+answer_new_customer() {
+  local s
+  for _ in $(seq 300); do
+    s=$(screen)
+    if grep -qF "no customer file" <<< "$s"; then keys y; return 0; fi
+    grep -qF "Customer Name :" <<< "$s" || return 0
+    sleep 0.1
+  done
+}
+
+# Waits for DONE; a QUESTION the program may ask first is answered. Looking
+# once after a fixed pause would miss a question that comes late.
+answer_if_asked() { # question answer done [seconds]
+  local t=${4:-10} i=0 s
+  while [ $i -lt $((t * 10)) ]; do
+    s=$(screen)
+    if grep -qF -- "$1" <<< "$s"; then keys "$2"; wait_for "$3" "$t"; return; fi
+    grep -qF -- "$3" <<< "$s" && return 0
+    sleep 0.1; i=$((i + 1))
+  done
+  fail "did not see: $3"; screen; return 1
+}
+
 # Signs on without the manager password as an existing-configuration customer.
 sign_on_guest() { # name
   wait_for "Customer Name :"
   keys Enter
   keys "$1" Enter
-  # A new customer (no .CST) is confirmed.
-  if screen | grep -qF "no customer file"; then keys y; fi
+  answer_new_customer
 }

@@ -17,7 +17,7 @@ start_velda "$dir" VELDA_TIME_SCALE=0.5 VELDA_COM1="$PTY"
 wait_for "Manager's Password :"
 keys MANAGE Enter
 keys DEMO Enter
-if screen | grep -qF "no customer file"; then keys y; fi
+answer_new_customer
 # Each LOAD command ends by going back into the last editor screen (TIMERS
 # after the sign-on's walk): F10 leaves it, then LOAD's pull-down.
 open_load_item() { # 0 To KSU, 1 From KSU
@@ -72,7 +72,7 @@ wait_for "Can't open serial port /nonexistent/ttyVELDA"
 wait_for "Manager's Password :"
 keys MANAGE Enter
 keys DEMO Enter
-if screen | grep -qF "no customer file"; then keys y; fi
+answer_new_customer
 open_load_item 0
 wait_for "═ To KSU ═" 5
 keys Down Down Enter

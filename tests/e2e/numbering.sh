@@ -21,7 +21,7 @@ start_velda "$dir" VELDA_TIME_SCALE=0.5 VELDA_COM1="$PTY"
 wait_for "Manager's Password :" 30
 keys MANAGE Enter
 keys DEMO Enter
-if screen | grep -qF "no customer file"; then keys y; fi
+answer_new_customer
 
 # On the menu bar: the FLEX NO pull-down, then its item (0 is the menu's walk).
 open_flex_item() { # item

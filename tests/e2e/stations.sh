@@ -44,8 +44,7 @@ sign_on() {
   keys MANAGE Enter
   wait_for "Customer Name :"
   keys DEMO Enter
-  sleep 0.5
-  if screen | grep -qF "no customer file"; then keys y; fi
+  answer_new_customer
 }
 
 # STATION pull-down, then `downs` Down keys from where its bar stands.
@@ -110,9 +109,7 @@ leave_station_screen
 # WRITE FILE.
 open_pull_down " WRITE FILE " 3 2 13
 keys Enter
-sleep 1
-if screen | grep -qF "Confirm overwrite"; then keys y; fi
-wait_for "write complete" 10
+answer_if_asked "Confirm overwrite" y "write complete" 10
 leave_station_screen
 
 # LOAD, To KSU, MODIFIED STATIONS.
@@ -131,9 +128,7 @@ check_eq "buttons of the changed stations" "3 5" "$(record_ports "$store/record_
 keys Escape
 leave_station_screen
 keys M-x
-sleep 1
-if screen | grep -qF "[y/n]"; then keys n; fi
-wait_for "VELDA-EXIT=0" 10
+answer_if_asked "[y/n]" n "VELDA-EXIT=0" 10
 tmux kill-session -t "$SESSION"
 
 # A new start reads the customer file: every change is there; nothing is

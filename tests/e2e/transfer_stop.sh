@@ -19,7 +19,7 @@ start_velda "$dir" VELDA_COM1="$PTY"
 wait_for "Manager's Password :"
 keys MANAGE Enter
 keys DEMO Enter
-if screen | grep -qF "no customer file"; then keys y; fi
+answer_new_customer
 leave_editor
 open_pull_down " To KSU    " 3 56 66
 keys Enter
@@ -31,8 +31,13 @@ wait_for "up loading" 30
 
 count() { row 25 | sed -n 's/.*up loading .....  *\([0-9]*\)\/\([0-9]*\) blocks.*/\1 \2/p'; }
 first=""; for _ in $(seq 50); do first=$(count); [ -n "$first" ] && [ "${first% *}" -gt 0 ] && break; sleep 0.1; done
-sleep 1.5
-second=$(count)
+# Until the count has risen (a loaded machine sends fewer blocks a second).
+second=""
+for _ in $(seq 200); do
+  second=$(count)
+  [ -n "$first" ] && [ -n "$second" ] && [ "${second% *}" -gt "${first% *}" ] && break
+  sleep 0.1
+done
 [ -n "$first" ] && [ -n "$second" ] || fail "no block count after the progress text: [$(row 25)]"
 [ "${second% *}" -gt "${first% *}" ] || fail "the block count did not rise: $first then $second"
 [ "${second#* }" -gt 50 ] || fail "the total is not the whole database's: $second"
