@@ -8,9 +8,13 @@ source "$(dirname "$0")/lib.bash"
 dir="$WORK/site"; mkdir -p "$dir"
 make_help_file "$dir"
 cp "$SRC/config/velda.toml" "$dir/velda.toml"
-SCALE=0.2
-# The modem's escape guard time in real time: the program's second, scaled.
-GUARD=150
+# Half speed, as the other scripts run: the short messages waited for below
+# (the hang-up's is shown for 2 s) stay up for a second, which a loaded
+# machine's polling still sees.
+SCALE=0.5
+# The modem's escape guard time in real time: the program's second, scaled
+# (a little under it).
+GUARD=375
 
 start_sim() { # extra simulator flags...
   [ -n "${SIM_PID:-}" ] && kill "$SIM_PID" 2>/dev/null && wait "$SIM_PID" 2>/dev/null || true

@@ -7,7 +7,10 @@ source "$(dirname "$0")/lib.bash"
 dir="$WORK/site"; mkdir -p "$dir"
 make_help_file "$dir"
 cp "$SRC/config/velda.toml" "$dir/velda.toml"
-SCALE=0.2
+# Half speed, as the other scripts run: the messages waited for below (the
+# refused name, the wrong nation, the loaded configuration, 3 s each) stay up
+# for 1.5 s, which a loaded machine's polling still sees.
+SCALE=0.5
 
 start_sim() { # extra simulator flags...
   [ -n "${SIM_PID:-}" ] && kill "$SIM_PID" 2>/dev/null && wait "$SIM_PID" 2>/dev/null || true
