@@ -16,6 +16,7 @@
 // was).
 #include <cstddef>
 #include <cstdint>
+#include <array>
 #include <cstring>
 #include <string_view>
 
@@ -67,6 +68,22 @@ inline uint64_t load_word(const uint8_t* p) {
 constexpr bool any_byte_below(uint64_t w, uint8_t n) {
     constexpr uint64_t ONES = 0x0101010101010101ull;
     return ((w - ONES * n) & ~w & (ONES * 0x80)) != 0;
+}
+// The high bit of each byte below n (n <= 128); the lowest one set is exact
+// (bits above it may be false), so it names the first such byte.
+constexpr uint64_t bytes_below(uint64_t w, uint8_t n) {
+    constexpr uint64_t ONES = 0x0101010101010101ull;
+    return (w - ONES * n) & ~w & (ONES * 0x80);
+}
+// Index of the byte a bytes_below mask names first (mask not 0).
+inline int first_byte_of(uint64_t mask) { return __builtin_ctzll(mask) >> 3; }
+// Lower-case ASCII letters of a word in upper case, every other byte as it was.
+constexpr uint64_t upper_word(uint64_t w) {
+    constexpr uint64_t ONES = 0x0101010101010101ull, HIGH = ONES * 0x80;
+    const uint64_t low7 = w & ~HIGH;
+    const uint64_t from_a = low7 + ONES * (0x80 - 'a');
+    const uint64_t past_z = low7 + ONES * (0x7F - 'z');
+    return w ^ (((from_a & ~past_z & ~w & HIGH)) >> 2);
 }
 
 // Lines are short: a loop copies them faster than a call to memcpy.
@@ -177,13 +194,32 @@ public:
     // One memory byte as two marked nibbles, high first.
     LineBuilder& split_byte(uint8_t b);
     // The characters as stored, stopping at a 0; optionally in upper case.
-    LineBuilder& text(std::string_view s, bool upper = false);
+    LineBuilder& text(std::string_view s, bool upper = false) {
+        append_chars(s.data(), s.size(), upper);
+        return *this;
+    }
     // Length OR 0x80, then the characters.
     LineBuilder& counted_text(std::string_view s, bool upper = false);
     // Cut or space-padded to exactly w characters.
     LineBuilder& padded_text(std::string_view s, int w, bool upper = false);
+    // The same for a text slot (its characters before the first 0).
+    template <size_t N>
+    LineBuilder& text(const std::array<char, N>& slot, bool upper = false) {
+        return text(std::string_view(slot.data(), N), upper);
+    }
+    template <size_t N>
+    LineBuilder& counted_text(const std::array<char, N>& slot, bool upper = false) {
+        return counted_text(std::string_view(slot.data(), N), upper);
+    }
+    template <size_t N>
+    LineBuilder& padded_text(const std::array<char, N>& slot, int w, bool upper = false) {
+        return padded_text(std::string_view(slot.data(), N), w, upper);
+    }
 
 private:
+    // Up to n characters of s, stopping at a 0; the number appended.
+    int append_chars(const char* s, size_t n, bool upper);
+
     uint8_t buf_[CAPACITY];
     int size_ = 0;
     bool overflow_ = false;
@@ -195,6 +231,9 @@ class LineReader {
 public:
     // The line ends at size bytes or at the first 0, whichever is first.
     LineReader(const uint8_t* data, int size);
+    // A line already cut before its first 0 (as the decoder hands them over).
+    struct NoZero {};
+    LineReader(const uint8_t* data, int size, NoZero) : data_(data), size_(data && size > 0 ? size : 0) {}
     explicit LineReader(std::string_view s)
         : LineReader(reinterpret_cast<const uint8_t*>(s.data()), static_cast<int>(s.size())) {}
 
@@ -383,8 +422,9 @@ private:
 // --- decoding the stream --------------------------------------------------
 
 // Receives every line the decoder closes: the record's class and type, the
-// payload (not 0-terminated; `size` bytes), and the line's index within its
-// record (0 for the first line after RECORD_START).
+// payload (not 0-terminated; `size` bytes, up to the line's first 0, which
+// ends it), and the line's index within its record (0 for the first line
+// after RECORD_START). The payload lives only for the call.
 class LineHandler {
 public:
     virtual ~LineHandler() = default;
@@ -406,7 +446,7 @@ public:
     long first_record_at() const { return first_record_at_; }
 
 private:
-    void close_line();
+    void close_line(const uint8_t* payload, int size);
 
     LineHandler& handler_;
     int state_ = 1;
@@ -417,6 +457,8 @@ private:
     long consumed_ = 0;
     long first_record_at_ = -1;
     int line_size_ = 0;
+    // Where the open line's first 0 stands (-1: none yet).
+    int line_zero_ = -1;
     uint8_t line_[MAX_LINE_BYTES + 1];
 };
 
