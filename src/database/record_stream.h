@@ -86,14 +86,82 @@ constexpr uint64_t upper_word(uint64_t w) {
     return w ^ (((from_a & ~past_z & ~w & HIGH)) >> 2);
 }
 
-// Lines are short: a loop copies them faster than a call to memcpy.
+// Lines are short: whole words (the last one overlapping) copy them faster
+// than a call to memcpy.
 inline void copy_bytes(uint8_t* dst, const uint8_t* src, int n) {
     if (n > 48) {
         std::memcpy(dst, src, static_cast<size_t>(n));
         return;
     }
+    if (n >= 8) {
+        for (int i = 0; i + 8 < n; i += 8) std::memcpy(dst + i, src + i, 8);
+        std::memcpy(dst + n - 8, src + n - 8, 8);
+        return;
+    }
+    if (n >= 4) {
+        std::memcpy(dst, src, 4);
+        std::memcpy(dst + n - 4, src + n - 4, 4);
+        return;
+    }
     for (int i = 0; i < n; ++i) dst[i] = src[i];
 }
+
+// dst[i] = src[i] + add (modulo 256), a word at a time.
+inline void add_to_bytes(uint8_t* dst, const uint8_t* src, int n, uint8_t add) {
+    constexpr uint64_t ONES = 0x0101010101010101ull, LOW7 = ONES * 0x7F;
+    const uint64_t a = ONES * add;
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        const uint64_t w = load_word(src + i);
+        const uint64_t sum = ((w & LOW7) + (a & LOW7)) ^ ((w ^ a) & ~LOW7);
+        std::memcpy(dst + i, &sum, sizeof sum);
+    }
+    for (; i < n; ++i) dst[i] = static_cast<uint8_t>(src[i] + add);
+}
+
+// Up to 8 bytes between memory and the low bytes of a word (n fixed per call
+// site, so these become one or two moves).
+inline uint64_t load_bytes(const uint8_t* p, int n) {
+    uint32_t lo, hi;
+    if (n >= 4) {
+        std::memcpy(&lo, p, 4);
+        std::memcpy(&hi, p + n - 4, 4);
+        return lo | static_cast<uint64_t>(hi) << (8 * (n - 4));
+    }
+    uint64_t w = 0;
+    for (int i = 0; i < n && i < 3; ++i) w |= static_cast<uint64_t>(p[i]) << (8 * i);
+    return w;
+}
+inline void store_bytes(uint8_t* p, uint64_t w, int n) {
+    if (n >= 4) {
+        const auto lo = static_cast<uint32_t>(w), hi = static_cast<uint32_t>(w >> (8 * (n - 4)));
+        std::memcpy(p, &lo, 4);
+        std::memcpy(p + n - 4, &hi, 4);
+        return;
+    }
+    for (int i = 0; i < n && i < 3; ++i) p[i] = static_cast<uint8_t>(w >> (8 * i));
+}
+
+// Flag forms of up to seven values at a time. A word holds one byte per
+// value; the flags of the bytes that are exactly 1 become bits 6, 5, ... of
+// one byte (the first value in bit 6).
+constexpr uint8_t flag_bits_of_ones(uint64_t w) {
+    constexpr uint64_t ONES = 0x0101010101010101ull, LOW7 = ONES * 0x7F;
+    const uint64_t x = w ^ ONES;                   // a byte that was 1 is now 0
+    const uint64_t zero = ~(((x & LOW7) + LOW7) | x) & ~LOW7;  // its high bit, exactly
+    // Byte k's high bit, moved to bit 8k, times a factor with bit 62 - 9k for
+    // each k: every product bit lands on a bit of its own, byte k's on bit
+    // 62 - k, so the top byte holds bits 6..0 without carries.
+    return static_cast<uint8_t>(((zero >> 7) * 0x4020100804020100ull) >> 56 & 0x7F);
+}
+// The other way: bit 6 - k of b as byte k (0 or 1) of the word.
+inline constexpr auto FLAG_BYTES = [] {
+    std::array<uint64_t, 128> t{};
+    for (int b = 0; b < 128; ++b)
+        for (int k = 0; k < 7; ++k) t[static_cast<size_t>(b)] |= static_cast<uint64_t>((b >> (6 - k)) & 1) << (8 * k);
+    return t;
+}();
+constexpr uint64_t ones_of_flag_bits(uint8_t b) { return FLAG_BYTES[b & 0x7F]; }
 
 // --- value forms, one byte at a time -------------------------------------
 
@@ -119,6 +187,9 @@ public:
     int size() const { return size_; }
     // True when something did not fit (the line is cut, never overrun).
     bool overflowed() const { return overflow_; }
+    // Every byte that would be a 0 or a mark becomes 0xFF (see
+    // records/line_guard.h).
+    void guard_marks();
 
     LineBuilder& byte(uint8_t b) {
         if (size_ < CAPACITY)
@@ -141,8 +212,10 @@ public:
     LineBuilder& offsets(const uint8_t* values, int n) {
         int k = CAPACITY - size_ < n ? CAPACITY - size_ : n;
         if (k < n) overflow_ = true;
-        for (int i = 0; i < k; ++i) buf_[size_ + i] = static_cast<uint8_t>(values[i] + 32);
-        if (k > 0) size_ += k;
+        if (k > 0) {
+            add_to_bytes(buf_ + size_, values, k, 32);
+            size_ += k;
+        }
         return *this;
     }
     LineBuilder& offset(int v) { return byte(offset_byte(v)); }
@@ -166,6 +239,12 @@ public:
         return byte(b);
     }
     // Flags n per byte (n = 5 or 6); a flag is on when its value is exactly 1.
+    LineBuilder& packed_flags(const uint8_t* values, int count, int n) {
+        if (n < 1 || n > 7) return packed_flags<uint8_t>(values, count, n);
+        for (int i = 0; i < count; i += n)
+            byte(static_cast<uint8_t>(0x80 | flag_bits_of_ones(load_bytes(values + i, count - i < n ? count - i : n))));
+        return *this;
+    }
     template <class T>
     LineBuilder& packed_flags(const T* values, int count, int n) {
         for (int i = 0; i < count; i += n) {
@@ -255,8 +334,10 @@ public:
     // (the values before its end are stored).
     bool offsets(uint8_t* values, int n) {
         const int k = remaining() < n ? remaining() : n;
-        for (int i = 0; i < k; ++i) values[i] = static_cast<uint8_t>(data_[pos_ + i] - 32);
-        pos_ += k > 0 ? k : 0;
+        if (k > 0) {
+            add_to_bytes(values, data_ + pos_, k, static_cast<uint8_t>(-32));
+            pos_ += k;
+        }
         return k == n;
     }
     template <class T> bool offset(T& out) { return take(out, [](uint8_t b) { return b - 32; }); }
@@ -306,6 +387,15 @@ public:
         return true;
     }
     // Flags n per byte; stops (false) at the first byte missing.
+    bool packed_flags(uint8_t* out, int count, int n) {
+        if (n < 1 || n > 7) return packed_flags<uint8_t>(out, count, n);
+        for (int i = 0; i < count; i += n) {
+            uint8_t b;
+            if (!byte(b)) return false;
+            store_bytes(out + i, ones_of_flag_bits(b), count - i < n ? count - i : n);
+        }
+        return true;
+    }
     template <class T> bool packed_flags(T* out, int count, int n) {
         for (int i = 0; i < count; i += n) {
             uint8_t b;
@@ -375,7 +465,7 @@ public:
     int put_bytes(const uint8_t* data, int n) {
         // A short piece that fits: copied here, without a call.
         if (n >= 0 && n <= 48 && n < RECORD_BLOCK_SIZE - fill_) {
-            for (int i = 0; i < n; ++i) block_[fill_ + i] = data[i];
+            copy_bytes(block_ + fill_, data, n);
             fill_ += n;
             total_ += n;
             return RECORD_OK;
