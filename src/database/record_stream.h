@@ -191,6 +191,14 @@ public:
     // records/line_guard.h).
     void guard_marks();
 
+    // Room for n more bytes, for the caller to fill; null (and nothing
+    // added) when they do not all fit.
+    uint8_t* extend(int n) {
+        if (n < 0 || CAPACITY - size_ < n) return nullptr;
+        uint8_t* p = buf_ + size_;
+        size_ += n;
+        return p;
+    }
     LineBuilder& byte(uint8_t b) {
         if (size_ < CAPACITY)
             buf_[size_++] = b;
@@ -321,6 +329,13 @@ public:
     int remaining() const { return size_ - pos_; }
     bool at_end() const { return pos_ >= size_; }
     const uint8_t* data() const { return data_; }
+    // The next n bytes, taken whole; null (nothing taken) when fewer are left.
+    const uint8_t* take_bytes(int n) {
+        if (n < 0 || remaining() < n) return nullptr;
+        const uint8_t* p = data_ + pos_;
+        pos_ += n;
+        return p;
+    }
     // The next byte without taking it; 0 at the end.
     uint8_t peek() const { return at_end() ? 0 : data_[pos_]; }
     void skip(int n) { pos_ = n > remaining() ? size_ : pos_ + (n > 0 ? n : 0); }
