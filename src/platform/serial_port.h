@@ -59,8 +59,11 @@ public:
     virtual void discard_input() = 0;
 };
 
-// Opens a device for reading and writing, raw, no flow control. On failure
-// returns nullptr and puts a short reason into *error (when given).
+// Opens a device for reading and writing, raw, no flow control, and holds it
+// for this program alone while it is open: the UUCP lock file in the system's
+// lock directory, an advisory lock on the device and TIOCEXCL. On failure
+// returns nullptr and puts a short reason into *error (when given): "no such
+// device", "permission denied (group dialout)", "held by NAME (PID N)" ...
 std::unique_ptr<SerialPort> open_serial_port(const std::string& path, std::string* error = nullptr);
 
 }  // namespace velda

@@ -4,9 +4,11 @@
 #include "database/configuration_file.h"
 #include "database/customer_files_lookup.h"
 #include "database/safe_file.h"
+#include "link/transfer_watch.h"
 #include "shell/customer_file_messages.h"
 #include "shell/shell_services.h"
 #include "shell/signon.h"
+#include "texts/link_texts.h"
 #include "texts/signon_texts.h"
 
 namespace velda {
@@ -63,15 +65,20 @@ bool ksu_passwords_set(App& app, bool login, bool monitor) {
 int make_configuration_from_ksu(App& app) {
     ShellServices& s = services(app);
     if (!ksu_passwords_set(app, true, false)) return MAKE_CONFIG_NOT_TRIED;
+    // ESC stops the read as a line failure would; it then says so instead.
+    TransferWatch watch(app.ui, app.serial);
+    auto failed = [&](int link_error) {
+        if (watch.stopped()) show_error(app.ui, text::TRANSFER_STOPPED, 3, 3000, 1);
+        else if (link_error) s.show_link_error(app, link_error);
+        else failed_transfer(app);
+        return 0;
+    };
 
     progress(app, text::SENDING_PASSWORD);
-    if (const int rc = s.connect_ksu(app); rc != 0) {
-        s.show_link_error(app, rc);
-        return 0;
-    }
+    if (const int rc = s.connect_ksu(app); rc != 0) return failed(rc);
     progress(app, text::SENDING_CONFIG_REQUEST);
     int r = s.send_configuration_request(app);
-    if (r != ACKNOWLEDGED) return failed_transfer(app);
+    if (r != ACKNOWLEDGED) return failed(0);
 
     progress(app, text::LOADING_CONFIG);
     AtomicFile file;
@@ -84,7 +91,7 @@ int make_configuration_from_ksu(App& app) {
     file.write(header, sizeof header);
     file.write(RECORD_START_BYTES, sizeof RECORD_START_BYTES);
     r = s.read_configuration_record(app, nullptr, &file);
-    if (r >= FIRST_FAILURE) return failed_transfer(app);
+    if (r >= FIRST_FAILURE) return failed(0);
     s.send_end_packet(app);
     if (!file.commit()) {
         show_error(app.ui, text::CONFIG_NOT_WRITTEN, 3, 3000, 1);
@@ -92,23 +99,17 @@ int make_configuration_from_ksu(App& app) {
     }
 
     s.fixed_wait(app, WAIT_BEFORE_ITEM_8_MS);
-    if (const int rc = s.connect_ksu(app); rc != 0) {
-        s.show_link_error(app, rc);
-        return 0;
-    }
-    if (s.download_item(app, ITEM_ATTENDANT) >= FIRST_FAILURE) return failed_transfer(app);
+    if (const int rc = s.connect_ksu(app); rc != 0) return failed(rc);
+    if (s.download_item(app, ITEM_ATTENDANT) >= FIRST_FAILURE) return failed(0);
 
     s.fixed_wait(app, WAIT_BEFORE_SLOTS_MS);
     if (version_at_least_3(app.config.ksu_version_text)) {
         if (!ksu_passwords_set(app, false, true)) return MAKE_CONFIG_NOT_TRIED;
-        if (s.monitor_slot_assignment(app) >= FIRST_FAILURE) return failed_transfer(app);
+        if (s.monitor_slot_assignment(app) >= FIRST_FAILURE) return failed(0);
         return 1;
     }
-    if (const int rc = s.connect_ksu(app); rc != 0) {
-        s.show_link_error(app, rc);
-        return 0;
-    }
-    if (s.download_item(app, ITEM_SLOT_ASSIGNMENT) >= FIRST_FAILURE) return failed_transfer(app);
+    if (const int rc = s.connect_ksu(app); rc != 0) return failed(rc);
+    if (s.download_item(app, ITEM_SLOT_ASSIGNMENT) >= FIRST_FAILURE) return failed(0);
     return 1;
 }
 

@@ -113,12 +113,15 @@ int run_velda() {
     // Before the screen is taken, so that they stay readable after the run.
     print_settings_warnings(settings);
     TerminalScreen screen;
-    if (!screen.start()) {
-        std::fprintf(stderr, "VELDA must be started in a terminal.\n");
+    if (const TerminalStart started = screen.start(); started != TerminalStart::started) {
+        std::fprintf(stderr, "%s\n", terminal_start_message(started).c_str());
         return 1;
     }
     SystemClock clock(settings.time_scale);
     TerminalKeyboard keyboard(screen, console);
+    keyboard.set_overflow_beep([&screen, &settings] {
+        if (settings.sound) screen.beep();
+    });
     Speaker speaker(settings.sound, [&screen] { screen.beep(); });
     UiContext ui{console, keyboard, clock, speaker, {}};
     ui.help_viewer = show_help;
@@ -129,6 +132,7 @@ int run_velda() {
     install_carrier_watch(carrier_watch, ui);
     app.serial.on_wait = [&carrier_watch] { carrier_watch.poll(); };
     clock.set_before_wait([&] {
+        keyboard.note_pause();
         carrier_watch.poll();
         screen.render(console);
     });

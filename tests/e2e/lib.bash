@@ -67,6 +67,16 @@ wait_for() { # text [seconds]
   done
   fail "did not see: $1"; screen; return 1
 }
+# Until a text (a message) has gone: keys typed while a message waits are the
+# PC's type-ahead, of which only 15 are kept.
+wait_gone() { # text [seconds]
+  local t=${2:-10} i=0
+  while [ $i -lt $((t * 10)) ]; do
+    screen | grep -qF -- "$1" || return 0
+    sleep 0.1; i=$((i + 1))
+  done
+  fail "still see: $1"; screen; return 1
+}
 
 # The velda of this test's own pane: tests run side by side, so never by name.
 velda_pid() {
