@@ -8,10 +8,12 @@
 #include "editors/system/system_parameters.h"
 // CO
 // STATION
+#include "editors/station/station_screens.h"
 // TABLES
 #include "editors/tables/dialing_tables.h"
 #include "editors/tables/tie_routing.h"
 #include "editors/tables/toll_tables.h"
+#include "editors/tables/station_speed.h"
 // FLEX NO
 // LCR
 
@@ -39,6 +41,10 @@ constexpr Binding BINDINGS[] = {
     // CO
 
     // STATION
+    {MENU_STATION, 1, run_editor<station_attributes_screen>},
+    {MENU_STATION, 2, run_editor<station_attributes2_screen>},
+    {MENU_STATION, 3, run_editor<station_attributes3_screen>},
+    {MENU_STATION, 4, run_editor<button_assignment_screen>},
 
     // TABLES
     {MENU_TABLES, 3, run_editor<exception_tables_screen>},
@@ -49,6 +55,7 @@ constexpr Binding BINDINGS[] = {
     {MENU_TABLES, 10, run_editor<co_line_name_screen>},
     {MENU_TABLES, 11, run_editor<digit_insert_screen>},
     {MENU_TABLES, 12, run_editor<isdn_did_screen>},
+    {MENU_TABLES, 9, run_editor<station_speed_screen>},
 
     // FLEX NO
 

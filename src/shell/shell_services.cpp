@@ -150,7 +150,9 @@ int ShellServices::read_customer_file(App& app, const std::string&) {
     CustomerFiles files;
     files.customer = app.customer_name;
     RecordContext rc = tracked_context(app, RecordOrigin::file);
-    return load_customer_file(files, rc, false);
+    // With the extension file: initialisation has just cleared the monitor-link
+    // tables that the configuration read took from it.
+    return load_customer_file(files, rc, true);
 }
 
 void ShellServices::read_extension_file(App& app, const std::string& path) {
