@@ -4,10 +4,10 @@
 
 #include "report/report_format.h"
 #include "report/report_sections.h"
-#include "texts/commands_texts.h"
 #include "texts/link_texts.h"
 #include "texts/report_texts.h"
 #include "ui/keys.h"
+#include "ui/range_dialog.h"
 #include "ui/range_list.h"
 #include "ui/screen.h"
 
@@ -58,24 +58,8 @@ void station_sections(ReportRun& run) {
 
 // Asks for the stations to print; false on Esc (the list stays empty).
 bool ask_designated_stations(ReportRun& run) {
-    UiContext& ui = run.ctx.ui;
-    uint8_t area[(70 - 11 + 1) * 3 * 2];
-    BottomLineBuffer bottom;
-    ui.con.save_rect(11, 13, 70, 15, area);
-    save_bottom_line(ui, bottom);
-    show_bottom_text(ui, text::ESC_CANCEL);
-    full_screen_window(ui);
-    draw_box(ui, 11, 13, 70, 15, false, 0);
-    put_at(ui, 12, 14, text::REPORT_STATIONS_LABEL);
-    ui.con.put_text("[");
-    ui.con.put_text(std::string(45, ' '));
-    ui.con.put_text("]");
-    ui.con.window(23, 14, 68, 14);
     StationRangeTable table;
-    const int r = read_station_ranges(ui, run.stations, 45, table);
-    full_screen_window(ui);
-    ui.con.restore_rect(11, 13, 70, 15, area);
-    restore_bottom_line(ui, bottom);
+    const int r = read_station_range_dialog(run.ctx.ui, text::REPORT_STATIONS_LABEL, run.stations, table);
     run.ports.clear();
     if (r != 1) return false;
     for (const StationRange& range : table) {

@@ -15,6 +15,7 @@
 #include "editors/tables/toll_tables.h"
 #include "editors/tables/station_speed.h"
 // FLEX NO
+#include "editors/numbering/numbering_screens.h"
 // LCR
 
 namespace velda {
@@ -58,6 +59,10 @@ constexpr Binding BINDINGS[] = {
     {MENU_TABLES, 9, run_editor<station_speed_screen>},
 
     // FLEX NO
+    {MENU_FLEX, 1, run_editor<station_number_screen>},
+    {MENU_FLEX, 2, run_editor<feature_code_screen>},
+    {MENU_FLEX, 3, run_editor<group_access_screen>},
+    {MENU_FLEX, 4, run_editor<co_codes_screen>},
 
     // LCR
 

@@ -9,6 +9,7 @@
 #include "platform/settings.h"
 #include "platform/speaker.h"
 #include "platform/terminal.h"
+#include "database/numbering_plan.h"
 #include "link/carrier_watch.h"
 #include "shell/help_viewer.h"
 #include "shell/main_loop.h"
@@ -75,6 +76,10 @@ void start_session(App& app) {
     full_screen_window(app.ui);
     app.ui.all_walk_active = 0;
     app.ui.screen_pages_itself = 0;
+    // The plan's combined code list as the sign-on and the walk left the tables.
+    // The station-number index needs no build here: every screen takes it fresh
+    // from the station numbers (current_station_index).
+    build_numbering_plan(app.db.numbering);
 }
 
 void shutdown_screen(App& app) {
