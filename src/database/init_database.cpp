@@ -71,16 +71,13 @@ void init_lcr(LcrTables& l, const KsuDefaults& ksu) {
     l.lcr_access_codes = ksu.lcr_access_codes;
     l.lcr_autho_codes = ksu.lcr_autho_codes;
     reset_lcr_lookup(l);
-    // The ARS, AC15 and AC15 alternative tables start empty and the ARS list
-    // unassigned: a fresh system routes nothing by itself.
-    for (auto& t : l.ars_tables)
-        for (auto& e : t) e.fill(0);
-    for (auto& t : l.ac15_tables)
-        for (auto& e : t) e.fill(0);
-    for (auto& t : l.ac15_alt_tables)
-        for (auto& e : t) e.fill(0);
-    for (auto& e : l.ars_list) e.fill(NONE_BYTE);
-    for (auto& e : l.mcl_std_table) e.fill(0);
+    for (int t = 0; t < ARS_TABLES; ++t) reset_ars_table(l, t);
+    for (int t = 0; t < AC15_TABLES; ++t) {
+        reset_ac15_table(l, t);
+        reset_ac15_alt_table(l, t);
+    }
+    reset_ars_list(l);
+    reset_mcl_std_table(l);
 }
 
 }  // namespace
@@ -118,6 +115,31 @@ void reset_lcr_lookup(LcrTables& l) {
     l.lcr_lookup.fill(0);
     for (int code : {345, 426, 459, 800, 893, 941}) set_lcr_lookup_bit(l.lcr_lookup, 0, code, true);
     for (int code : {33, 34, 36, 37, 39, 55, 66, 77}) set_lcr_lookup_bit(l.lcr_lookup, LCR_LOOKUP_ZERO_SET, code, true);
+}
+
+// The ARS, AC15 and AC15 alternative tables start empty and the ARS list
+// unassigned: a fresh system routes nothing by itself.
+void reset_ars_table(LcrTables& l, int table) {
+    if (table < 0 || table >= ARS_TABLES) return;
+    for (auto& e : l.ars_tables[static_cast<size_t>(table)]) e.fill(0);
+}
+
+void reset_ac15_table(LcrTables& l, int table) {
+    if (table < 0 || table >= AC15_TABLES) return;
+    for (auto& e : l.ac15_tables[static_cast<size_t>(table)]) e.fill(0);
+}
+
+void reset_ac15_alt_table(LcrTables& l, int table) {
+    if (table < 0 || table >= AC15_TABLES) return;
+    for (auto& e : l.ac15_alt_tables[static_cast<size_t>(table)]) e.fill(0);
+}
+
+void reset_ars_list(LcrTables& l) {
+    for (auto& e : l.ars_list) e.fill(NONE_BYTE);
+}
+
+void reset_mcl_std_table(LcrTables& l) {
+    for (auto& e : l.mcl_std_table) e.fill(0);
 }
 
 int init_database(CustomerDatabase& db, const SystemConfig& config) {

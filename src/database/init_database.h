@@ -18,6 +18,13 @@ void default_speed_zone(SpeedDialTables& t, int zone);
 void reset_toll_tables(TollTables& t);
 void reset_vm_dial_strings(DialingTables& t);
 void reset_lcr_lookup(LcrTables& t);
+// One LCR table back to its default (ARS, AC15 and AC15 alternative tables by
+// number 0..1; others are ignored).
+void reset_ars_table(LcrTables& t, int table);
+void reset_ac15_table(LcrTables& t, int table);
+void reset_ac15_alt_table(LcrTables& t, int table);
+void reset_ars_list(LcrTables& t);
+void reset_mcl_std_table(LcrTables& t);
 // The Korean default set for the given own area code (2, 42, 51, 53, 62, 64;
 // any other is taken as 2); default_dom_class gives one domestic code's class
 // for that area.

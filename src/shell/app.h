@@ -13,6 +13,7 @@
 #include "link/ksu_connection.h"
 #include "link/link_state.h"
 #include "link/serial_driver.h"
+#include "texts/help_file_format.h"
 #include "platform/settings.h"
 #include "report/report_context.h"
 #include "ui/context.h"
@@ -65,8 +66,8 @@ struct App {
     // F9 on the menu bar: offer to hang up the modem (the dialing directory's).
     int (*offer_hang_up)(App&) = nullptr;
     std::string customer_name;
-    // The manager password field as read from the help file (21 bytes).
-    uint8_t manager_password_field[21]{};
+    // The manager password field as read from the help file.
+    uint8_t manager_password_field[HELP_PASSWORD_BYTES]{};
     bool manager_password_from_file = false;
     // The terminal, serial port and modem as the running program has them; null in tests.
     ShellServices* services = nullptr;

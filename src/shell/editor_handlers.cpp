@@ -7,6 +7,7 @@
 // SYSTEM
 #include "editors/system/system_parameters.h"
 // CO
+#include "editors/co/co_attributes.h"
 // STATION
 #include "editors/station/station_screens.h"
 // TABLES
@@ -17,6 +18,8 @@
 // FLEX NO
 #include "editors/numbering/numbering_screens.h"
 // LCR
+#include "editors/lcr/ac15_attributes.h"
+#include "editors/lcr/lcr_screens.h"
 
 namespace velda {
 
@@ -40,7 +43,9 @@ constexpr Binding BINDINGS[] = {
     {MENU_SYSTEM, 2, run_editor<feature_options_screen>},
     {MENU_SYSTEM, 11, run_editor<acnr_cadence_screen>},
     // CO
-
+    {MENU_CO, 1, run_editor<co_attributes1_screen>},
+    {MENU_CO, 2, run_editor<co_attributes2_screen>},
+    {MENU_CO, 3, run_editor<co_attributes3_screen>},
     // STATION
     {MENU_STATION, 1, run_editor<station_attributes_screen>},
     {MENU_STATION, 2, run_editor<station_attributes2_screen>},
@@ -65,7 +70,18 @@ constexpr Binding BINDINGS[] = {
     {MENU_FLEX, 4, run_editor<co_codes_screen>},
 
     // LCR
-
+    {MENU_LCR, 1, run_editor<lcr_options_screen>},
+    {MENU_LCR, 2, run_editor<lcr_lookup_screen>},
+    {MENU_LCR, 3, run_editor<ars_table_screen>},
+    {MENU_LCR, 4, run_editor<ac15_table_screen>},
+    {MENU_LCR, 5, run_editor<ac15_alt_table_screen>},
+    {MENU_LCR, 6, run_editor<mcl_standard_table_screen>},
+    {MENU_LCR, 7, run_editor<ars_list_screen>},
+    {MENU_LCR, 8, run_editor<mcl_auth_screen>},
+    {MENU_LCR, 9, run_editor<route3_auth_screen>},
+    {MENU_LCR, 10, run_editor<route4_auth_screen>},
+    {MENU_LCR, 11, run_editor<lcr_others_screen>},
+    {MENU_LCR, 12, run_editor<ac15_attributes_screen>},
 };
 
 }  // namespace

@@ -1,27 +1,17 @@
 #pragma once
 // The help viewer (F1): one topic of the help file in a window over the
-// current screen, page by page, until ESC.
-//
-// Help file: a 243-entry index of 32-bit little-endian offsets at 0, the
-// manager password field (21 bytes) at 972, then the topic texts. A topic runs
-// from its offset to the next topic's; the last one is read as 8,000 bytes.
-// Its first line is the title, the rest the body.
+// current screen, page by page, until ESC. The file's layout is in
+// texts/help_file_format.h.
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "texts/help_file_format.h"
+
 namespace velda {
 
 struct UiContext;
-
-inline constexpr int HELP_TOPIC_COUNT = 243;
-inline constexpr long HELP_PASSWORD_OFFSET = 972;
-inline constexpr int HELP_PASSWORD_BYTES = 21;
-inline constexpr long HELP_TEXT_START = HELP_PASSWORD_OFFSET + HELP_PASSWORD_BYTES;  // 993
-inline constexpr int HELP_TOPIC_MAX_BYTES = 8000;
-inline constexpr int HELP_PAGE_LINES = 14;
-inline constexpr int HELP_LINE_WIDTH = 58;
 
 // The raw text of a topic as the viewer reads it: at most 8,000 bytes, cut at
 // a NUL. Empty when the file, the topic number or its index entry is unusable.

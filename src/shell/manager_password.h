@@ -11,10 +11,12 @@
 #include <cstdint>
 #include <string_view>
 
+#include "texts/help_file_format.h"
+
 namespace velda {
 
-inline constexpr long PASSWORD_FIELD_OFFSET = 972;
-inline constexpr int PASSWORD_FIELD_SIZE = 21;
+inline constexpr long PASSWORD_FIELD_OFFSET = HELP_PASSWORD_OFFSET;
+inline constexpr int PASSWORD_FIELD_SIZE = HELP_PASSWORD_BYTES;
 inline constexpr int PASSWORD_MAX_LENGTH = 20;
 inline constexpr uint8_t PASSWORD_HASHED_MARKER = 0x01;
 inline constexpr int PASSWORD_SALT_BYTES = 8;

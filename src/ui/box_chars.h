@@ -25,11 +25,14 @@ inline constexpr uint8_t DOUBLE_UP_LEFT = 188;        // ╝
 inline constexpr uint8_t DOUBLE_V_LIGHT_RIGHT = 199;  // ╟
 inline constexpr uint8_t DOUBLE_UP_RIGHT = 200;       // ╚
 inline constexpr uint8_t DOUBLE_DOWN_RIGHT = 201;     // ╔
+inline constexpr uint8_t DOUBLE_H_UP = 202;           // ╩
+inline constexpr uint8_t DOUBLE_H_DOWN = 203;         // ╦
 inline constexpr uint8_t DOUBLE_H = 205;              // ═
 inline constexpr uint8_t DOUBLE_H_UP_LIGHT = 207;     // ╧
 inline constexpr uint8_t DOUBLE_H_DOWN_LIGHT = 209;   // ╤
 inline constexpr uint8_t LIGHT_H_UP_DOUBLE = 208;     // ╨
 inline constexpr uint8_t LIGHT_H_DOWN_DOUBLE = 210;   // ╥
+inline constexpr uint8_t LIGHT_H_CROSS_DOUBLE = 215;  // ╫
 
 // The arrows of the key lines.
 inline constexpr uint8_t ARROW_UP = 24;     // ↑

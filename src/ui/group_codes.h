@@ -9,7 +9,7 @@
 #include <span>
 #include <string_view>
 
-#include "ui/code_slot.h"
+#include "database/code_slot.h"
 
 namespace velda {
 

@@ -22,10 +22,10 @@ inline constexpr int F1 = 15, F2 = 16, F3 = 17, F4 = 18, F5 = 19, F6 = 20, F7 = 
 
 using KeyList = const int*;
 
-int read_extended_key(UiContext& ui);
-int key_in_list(int code, KeyList list);
-int read_command_key(UiContext& ui, KeyList list);
-int is_move_key(int code);
-int screen_exit_test(UiContext& ui, int code);
+[[nodiscard]] int read_extended_key(UiContext& ui);
+[[nodiscard]] int key_in_list(int code, KeyList list);
+[[nodiscard]] int read_command_key(UiContext& ui, KeyList list);
+[[nodiscard]] int is_move_key(int code);
+[[nodiscard]] int screen_exit_test(UiContext& ui, int code);
 
 }  // namespace velda

@@ -18,7 +18,7 @@
 #include <array>
 #include <cstdint>
 
-#include "ui/code_slot.h"
+#include "database/code_slot.h"
 #include "ui/context.h"
 #include "ui/station_index.h"
 

@@ -1,6 +1,15 @@
 #pragma once
 // The frame every screen shares: colours, regions, boxes and lines, and the
 // bottom-line messages with their sounds.
+//
+// Frame rule for every editor screen: what a screen's description calls its
+// "menu name" is the frame's title on row 3 (draw_screen_title, "[ %s ]"
+// centred), its "title" the subtitle on row 4 (draw_screen_subtitle, column 9):
+// TIMERS shows "SYSTEM PARAMETERS" over " TIMERS ", CO LINE ATTRIBUTES 1
+// "CO LINE" over " CO LINE ATTRIBUTES 1". A screen whose description words its
+// frame otherwise (calls row 3 its title, or writes a title elsewhere) is
+// drawn as its description says. The shapes' descriptors carry both texts
+// (menu_name, title) in this order.
 #include <cstdint>
 #include <string_view>
 

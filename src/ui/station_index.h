@@ -20,7 +20,7 @@
 #include <span>
 #include <string>
 
-#include "ui/code_slot.h"
+#include "database/code_slot.h"
 
 namespace velda {
 

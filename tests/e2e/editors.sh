@@ -232,10 +232,10 @@ keys Up Up
 keys NPage
 for _ in $(seq 100); do [ "$(cols 4 9 27)" != " ACNR TONE CADENCE " ] && break; sleep 0.1; done
 [ "$(cols 4 9 27)" = " ACNR TONE CADENCE " ] && fail "PgDn did not leave ACNR"
-wait_for "F10:" 10
+screen | grep -qF "No more Next menu" && fail "the walk found no screen after ACNR"
 keys PPage
-expect_cols "back to ACNR" " ACNR TONE CADENCE " 4 9 27
 wait_key_line
+expect_cols "back on ACNR" " ACNR TONE CADENCE " 4 9 27
 keys PPage
 expect_cols "back over the screens not built" " FEATURE OPTIONS " 4 9 25
 keys PPage

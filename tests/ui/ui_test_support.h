@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "support/test_support.h"
-#include "ui/code_slot.h"
+#include "database/code_slot.h"
 
 namespace velda::test {
 

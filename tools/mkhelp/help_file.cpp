@@ -5,7 +5,7 @@
 #include <sstream>
 #include <vector>
 
-#include "shell/help_viewer.h"
+#include "texts/help_file_format.h"
 
 namespace velda::mkhelp {
 

@@ -7,7 +7,7 @@
 
 #include <cstdio>
 
-#include "ui/code_slot.h"
+#include "database/code_slot.h"
 
 namespace velda {
 

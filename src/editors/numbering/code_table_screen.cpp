@@ -21,6 +21,7 @@ constexpr int TABLE_LEFT = 7, TABLE_TOP = 7, TABLE_RIGHT = 73, TABLE_BOTTOM = 22
 constexpr int HEADING_ROW = 6;
 constexpr int LABEL_OFFSET = 2;  // from a grid column's line to its label
 constexpr int MAX_SLOTS = CO_LINE_CODES;
+constexpr int MAX_TYPES = 4;
 
 int rows_of(const CodeTableType& type) { return (type.table.slots - 1) / type.columns + 1; }
 
@@ -96,7 +97,7 @@ ScreenResult run_code_table_screen(EditorContext& ctx, CodeTableState& state, co
     UiContext& ui = ctx.ui;
     NumberingTables& t = ctx.db.numbering;
     const int count = static_cast<int>(screen.types.size());
-    if (count == 0) return ScreenResult::unavailable;
+    if (count == 0 || count > MAX_TYPES) return ScreenResult::unavailable;
     const auto draw_frame = [&] { draw_numbering_frame(ui, screen.title, text::CODE_TABLE_KEYS); };
     if (ctx.resume_flag != 1 || !state.drawn) {
         state = CodeTableState{};
@@ -106,8 +107,8 @@ ScreenResult run_code_table_screen(EditorContext& ctx, CodeTableState& state, co
     state.type = std::clamp(state.type, 0, count - 1);
     ui.con.set_cursor_shape(CursorShape::hidden);
 
-    std::array<std::array<CodeSlot, MAX_SLOTS>, 4> copies{};
-    for (int i = 0; i < count && i < static_cast<int>(copies.size()); ++i)
+    std::array<std::array<CodeSlot, MAX_SLOTS>, MAX_TYPES> copies{};
+    for (int i = 0; i < count; ++i)
         std::ranges::copy(slots_of(t, screen.types[i]), copies[static_cast<size_t>(i)].begin());
 
     CodeTableView view(ui, screen);
@@ -161,7 +162,7 @@ ScreenResult run_code_table_screen(EditorContext& ctx, CodeTableState& state, co
 
     build_numbering_plan(t);
     bool changed = false;
-    for (int i = 0; i < count && i < static_cast<int>(copies.size()); ++i)
+    for (int i = 0; i < count; ++i)
         changed = changed || !std::ranges::equal(slots_of(t, screen.types[i]),
                                                  std::span(copies[static_cast<size_t>(i)]).first(
                                                      static_cast<size_t>(screen.types[i].table.slots)));

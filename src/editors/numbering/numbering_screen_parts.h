@@ -12,7 +12,7 @@
 //                                              first byte 255 (its old characters kept)
 #include <string_view>
 
-#include "ui/code_slot.h"
+#include "database/code_slot.h"
 #include "ui/context.h"
 
 namespace velda {

@@ -1,10 +1,12 @@
 #include "editors/shapes/parameter_list.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 
 #include "texts/system_texts.h"
 #include "ui/box_chars.h"
+#include "ui/char_class.h"
 #include "ui/field_display.h"
 #include "ui/field_edit.h"
 #include "ui/keys.h"
@@ -18,19 +20,20 @@ namespace {
 constexpr int ALLOWED[] = {key::UP,   key::DOWN, key::LEFT, key::RIGHT, key::PGUP,
                            key::PGDN, key::F1,   key::F2,   key::F10,   0};
 
-constexpr int LIST_LEFT = 7;
-
 constexpr int LIST_TOP = 7;
+constexpr int LIST_WIDTH = 67;
+constexpr int MAX_DIGIT_STRING = 31;
 
 void select_list_window(UiContext& ui, const ParameterList& list) {
-    ui.con.window(LIST_LEFT, LIST_TOP, 73, LIST_TOP + list.lines - 1);
+    const int left = list.style.left;
+    ui.con.window(left, LIST_TOP, left + LIST_WIDTH - 1, LIST_TOP + list.lines - 1);
 }
 
 // Inserting or deleting a window line moves the divider with the labels and
 // leaves the line scrolled in without it.
 void draw_list_divider(UiContext& ui, const ParameterList& list) {
     set_colour(ui, COLOUR_WORK);
-    draw_vline(ui, list.divider_column - LIST_LEFT + 1, 1, list.lines, box::LIGHT_V);
+    draw_vline(ui, list.divider_column - list.style.left + 1, 1, list.lines, box::LIGHT_V);
 }
 
 void draw_page(UiContext& ui, const ParameterList& list, const ParameterCursor& c) {
@@ -38,6 +41,62 @@ void draw_page(UiContext& ui, const ParameterList& list, const ParameterCursor& 
     const int first = c.row - c.line + 1;
     for (int line = 1; line <= list.lines && first + line - 1 < list.count; ++line)
         draw_parameter_row(ui, list, first + line - 1, line, PARAMETER_VALUE_COLUMN, 0);
+}
+
+int digit_string_length(const ParameterRecord& r) {
+    int n = 0;
+    while (r.text && n < r.width && r.text[n] != 0) ++n;
+    return n;
+}
+
+// Stores up to `width` digits and zero-fills the rest of the row's buffer, so
+// a text typed back as it was compares equal byte for byte.
+void store_digit_string(ParameterRecord& r, const char* text) {
+    if (!r.text) return;
+    const size_t n = text ? std::min(std::strlen(text), static_cast<size_t>(r.width)) : 0;
+    std::memset(r.text, 0, static_cast<size_t>(r.width) + 1);
+    if (n > 0) std::memcpy(r.text, text, n);
+}
+
+// Edits the current row; returns the key that ended the field. `stored` tells
+// whether Enter's value passed the list's checks and went into the record.
+int edit_row(UiContext& ui, const ParameterList& list, const ParameterCursor& c, bool& stored) {
+    ParameterRecord& r = list.records[c.row];
+    stored = false;
+    if (r.kind == PARAMETER_DIGIT_STRING) {
+        char buffer[MAX_DIGIT_STRING + 1] = {};
+        const int width = std::clamp(static_cast<int>(r.width), 0, MAX_DIGIT_STRING);
+        if (r.text) std::memcpy(buffer, r.text, static_cast<size_t>(std::min(digit_string_length(r), width)));
+        const int k = edit_text(ui, c.line, PARAMETER_VALUE_COLUMN, buffer, width, CLASS_DIGITS, ALLOWED);
+        if (k == key::ENTER) {
+            store_digit_string(r, buffer);
+            stored = true;
+        }
+        return k;
+    }
+    int16_t value = r.value;
+    const int k = edit_field(ui, c.line, PARAMETER_VALUE_COLUMN, value, r.kind, r.minimum, r.maximum, r.width,
+                             r.choice_texts, ALLOWED);
+    if (k != key::ENTER) return k;
+    if (value == -1 && r.kind == FIELD_NUMBER) {
+        if (list.style.empty_number == EmptyNumber::none) {
+            r.value = value;
+            stored = true;
+            return k;
+        }
+        if (list.style.empty_number == EmptyNumber::zero) value = 0;
+    }
+    if (value < r.minimum || value > r.maximum) {
+        if (list.style.range_error)
+            show_error(ui, list.style.range_error, 3, 2000, 1);
+        else
+            error_out_of_range(ui);
+        select_list_window(ui, list);
+        return k;
+    }
+    r.value = value;
+    stored = true;
+    return k;
 }
 
 }  // namespace
@@ -76,6 +135,15 @@ void draw_parameter_row(UiContext& ui, const ParameterList& list, int row, int l
             show_digit(ui, r.value, 1);
             ui.con.gotoxy(value_column, line);
             break;
+        case PARAMETER_DIGIT_STRING: {
+            const int n = digit_string_length(r);
+            ui.con.put_char('[');
+            ui.con.put_text(std::string(r.text ? r.text : "", static_cast<size_t>(n)));
+            put_blanks(ui, r.width - n);
+            ui.con.put_char(']');
+            ui.con.gotoxy(value_column + n, line);
+            break;
+        }
         default: {
             show_long_value(ui, r.value, r.width, 1);
             const int digits = r.value == -1 ? 0 : static_cast<int>(std::to_string(r.value).size());
@@ -100,17 +168,9 @@ ScreenResult run_parameter_list(UiContext& ui, const ParameterList& list, Parame
     for (;;) {
         ParameterRecord& r = list.records[c.row];
         draw_parameter_row(ui, list, c.row, c.line, PARAMETER_VALUE_COLUMN, 1);
-        int16_t value = r.value;
-        int k = edit_field(ui, c.line, PARAMETER_VALUE_COLUMN, value, r.kind, r.minimum, r.maximum, r.width,
-                           r.choice_texts, ALLOWED);
-        if (k == key::ENTER) {
-            if (value < r.minimum || value > r.maximum) {
-                error_out_of_range(ui);
-                select_list_window(ui, list);
-                continue;
-            }
-            r.value = value;
-        }
+        bool stored = false;
+        const int k = edit_row(ui, list, c, stored);
+        if (k == key::ENTER && !stored) continue;
         if (is_move_key(k) == 1) {
             // Left and Up move up; Right, Down and Enter down; Home and End stay.
             draw_parameter_row(ui, list, c.row, c.line, PARAMETER_VALUE_COLUMN, 0);
@@ -119,12 +179,18 @@ ScreenResult run_parameter_list(UiContext& ui, const ParameterList& list, Parame
             if (list.divider_column > 0 && c.row - c.line != top) draw_list_divider(ui, list);
             continue;
         }
-        if (screen_exit_test(ui, k) == 1) return leave_with(k);
+        const int exit = screen_exit_test(ui, k);
+        if (exit == 1) return leave_with(k);
         if (k == key::F1) {
             parameter_help(ui, list, c.row);
             select_list_window(ui, list);
         } else if (k == key::F2) {
-            r.value = r.default_value;
+            if (r.kind == PARAMETER_DIGIT_STRING)
+                store_digit_string(r, r.default_text);
+            else
+                r.value = r.default_value;
+        } else if (list.style.beep_other_keys && exit != -2) {  // a refused PgUp/PgDn has beeped
+            beep_error(ui);
         }
     }
 }

@@ -1,20 +1,25 @@
 #pragma once
 // The parameter-list editor: a scrolling list of labelled rows, one value of a
-// declared kind and range per row. TIMERS, FEATURE OPTIONS, ACNR TONE CADENCE
-// and the LCR feature options are all lists of this shape.
+// declared kind and range per row. TIMERS, FEATURE OPTIONS, ACNR TONE CADENCE,
+// the LCR feature options and the LCR code lists are all lists of this shape.
 //
 //   run_parameter_list(ui, list, cursor, resume)   edits until a key leaves
 //   draw_parameter_row(...)                        one row, plain or highlighted
 //   parameter_help(ui, list, row)                  F1 on a row
 //   draw_parameter_screen(ui, title, subtitle)     the frame the list screens share
 //
-// The list shows `lines` lines (15 on the SYSTEM screens) in the window from
-// (7, 7), values at column 55.
-// Enter stores a value inside the row's range (else " Out of Range... " and the
-// row is edited again) and moves down; Up/Left and Down/Right move, scrolling
-// at the window's edges; F1 opens the row's help topic, F2 restores its
-// default; Tab, ESC and a refused PgUp/PgDn edit the same row again. F10, and
+// The list shows `lines` lines (15 on the SYSTEM screens) in a window 67
+// columns wide from (style.left, 7), values at column 55.
+// Enter stores a value inside the row's range (else " Out of Range... ", or the
+// style's own message, and the row is edited again) and moves down; Up/Left
+// and Down/Right move, scrolling at the window's edges; F1 opens the row's help
+// topic, F2 restores its default; Tab, ESC and a refused PgUp/PgDn edit the
+// same row again (with the error beep in a style that says so). F10, and
 // PgUp/PgDn during an ALL walk, leave: run_parameter_list returns that key.
+//
+// A digit-string row (PARAMETER_DIGIT_STRING) edits the text in `text`, a
+// buffer of width + 1 bytes, with up to `width` digits (an empty text is
+// allowed); F2 gives it `default_text`. Its `value` is not used.
 #include <cstdint>
 
 #include "ui/context.h"
@@ -22,14 +27,33 @@
 
 namespace velda {
 
+inline constexpr int16_t PARAMETER_DIGIT_STRING = 6;  // the kind beside edit_field's
+
 struct ParameterRecord {
     int16_t value = 0;
-    int16_t kind = 4;  // FIELD_CHOICE 1, FIELD_DIGIT 2, FIELD_NUMBER 4
+    int16_t kind = 4;  // FIELD_CHOICE 1, FIELD_DIGIT 2, FIELD_NUMBER 4, PARAMETER_DIGIT_STRING 6
     int16_t default_value = 0;
     int16_t minimum = 0;
     int16_t maximum = 0;
     int16_t width = 1;
     const char* const* choice_texts = nullptr;
+    char* text = nullptr;                  // digit string: width + 1 bytes
+    const char* default_text = nullptr;   // digit string: what F2 gives (nullptr: empty)
+};
+
+// What Enter makes of an empty number field.
+enum class EmptyNumber {
+    checked,  // -1, checked against the range like any other value
+    zero,     // 0, then checked
+    none,     // -1 stored as "not assigned", whatever the range
+};
+
+// How a list differs from the SYSTEM screens' one; the defaults are theirs.
+struct ParameterListStyle {
+    int left = 7;                       // the list window's first screen column
+    const char* range_error = nullptr;  // shown 2 s for a value out of range; nullptr: " Out of Range... "
+    EmptyNumber empty_number = EmptyNumber::checked;
+    bool beep_other_keys = false;       // Tab, ESC: the error beep before the row is edited again
 };
 
 struct ParameterList {
@@ -43,6 +67,7 @@ struct ParameterList {
     // Screen column of a vertical line through the list window, drawn again
     // whenever the list scrolls (the scroll carries it away); 0 for none.
     int divider_column = 0;
+    ParameterListStyle style{};
 };
 
 // Cursor of one list; kept by the screen so ESC from the menu bar resumes it.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 
 namespace velda {
 
@@ -29,8 +30,21 @@ ScreenResult run_parameter_screen(EditorContext& ctx, ParameterScreenState& stat
                                   const ParameterScreen& screen, std::span<int16_t> values,
                                   std::span<const int16_t> defaults,
                                   void (*adjust)(EditorContext&, ParameterScreenState&)) {
-    const int count =
-        std::min({static_cast<int>(screen.rows.size()), MAX_PARAMETER_ROWS, static_cast<int>(values.size())});
+    return run_parameter_screen(ctx, state, screen, ParameterTable{.values = values, .defaults = defaults}, adjust);
+}
+
+ScreenResult run_parameter_screen(EditorContext& ctx, ParameterScreenState& state,
+                                  const ParameterScreen& screen, const ParameterTable& table,
+                                  void (*adjust)(EditorContext&, ParameterScreenState&)) {
+    // Rows past the end of their kind's span are not shown.
+    int count = 0;
+    for (int values = 0, texts = 0; count < std::min(static_cast<int>(screen.rows.size()), MAX_PARAMETER_ROWS);
+         ++count) {
+        int& used = screen.rows[count].kind == PARAMETER_DIGIT_STRING ? texts : values;
+        const auto have = screen.rows[count].kind == PARAMETER_DIGIT_STRING ? table.texts.size() : table.values.size();
+        if (static_cast<size_t>(used) >= have) break;
+        ++used;
+    }
     if (count <= 0) return ScreenResult::unavailable;
     if (!state.prepared) prepare_rows(state, screen);
     // A screen resumed before it was ever shown is drawn as a fresh one.
@@ -43,10 +57,22 @@ ScreenResult run_parameter_screen(EditorContext& ctx, ParameterScreenState& stat
 
     // The records edit the table itself; the copy only tells what changed.
     std::array<int16_t, MAX_PARAMETER_ROWS> before{};
-    for (int r = 0; r < count; ++r) {
-        state.records[r].value = values[r];
-        if (r < static_cast<int>(defaults.size())) state.records[r].default_value = defaults[r];
-        before[r] = values[r];
+    std::array<std::string, MAX_PARAMETER_ROWS> texts_before{};
+    for (int r = 0, v = 0, t = 0; r < count; ++r) {
+        ParameterRecord& rec = state.records[r];
+        if (rec.kind == PARAMETER_DIGIT_STRING) {
+            rec.value = static_cast<int16_t>(r);
+            rec.text = table.texts[static_cast<size_t>(t)];
+            rec.default_text =
+                static_cast<size_t>(t) < table.default_texts.size() ? table.default_texts[static_cast<size_t>(t)] : nullptr;
+            texts_before[r] = std::string(rec.text, static_cast<size_t>(rec.width) + 1);
+            ++t;
+        } else {
+            rec.value = table.values[static_cast<size_t>(v)];
+            if (static_cast<size_t>(v) < table.defaults.size()) rec.default_value = table.defaults[static_cast<size_t>(v)];
+            before[r] = rec.value;
+            ++v;
+        }
     }
     const ParameterList list{.records = state.records.data(),
                              .labels = state.labels.data(),
@@ -54,13 +80,19 @@ ScreenResult run_parameter_screen(EditorContext& ctx, ParameterScreenState& stat
                              .lines = screen.lines,
                              .topic_base = screen.topic_base,
                              .fixed_topic = screen.fixed_topic,
-                             .divider_column = PARAMETER_DIVIDER_COLUMN};
+                             .divider_column = PARAMETER_DIVIDER_COLUMN,
+                             .style = screen.style};
     const ScreenResult k = run_parameter_list(ctx.ui, list, state.cursor, resume);
 
     bool changed = false;
-    for (int r = 0; r < count; ++r) {
-        values[r] = state.records[r].value;
-        changed = changed || values[r] != before[r];
+    for (int r = 0, v = 0; r < count; ++r) {
+        const ParameterRecord& rec = state.records[r];
+        if (rec.kind == PARAMETER_DIGIT_STRING) {
+            changed = changed || texts_before[r] != std::string(rec.text, static_cast<size_t>(rec.width) + 1);
+        } else {
+            table.values[static_cast<size_t>(v++)] = rec.value;
+            changed = changed || rec.value != before[r];
+        }
     }
     if (changed) ctx.changes.mark(screen.modified_flag);
     return k;

@@ -4,7 +4,8 @@
 // really changed. A new screen of this shape is a ParameterScreen and one call.
 //
 //   ParameterRow          one row as its table reads: label, kind, range, width, default
-//   ParameterScreen       the screen: menu name (row 3), title (row 4), rows, lines, help, flag
+//   ParameterScreen       the screen: menu name (row 3), title (row 4), rows, lines, help, flag, style
+//   ParameterTable        where the rows' values live: numbers, and digit strings' buffers
 //   ParameterScreenState  the rows as adjusted for the nation, and the cursor, kept for the run
 //   run_parameter_screen  runs it; returns the key that left (F10, or PgUp/PgDn in a walk)
 #include <cstdint>
@@ -16,14 +17,15 @@
 
 namespace velda {
 
-// The constants of one row: kind, accepted range, width and default as built in.
+// The constants of one row: kind, accepted range, width, and the default F2
+// gives when the screen has no default column of its own (see `defaults`).
 struct ParameterRow {
     const char* label;
     int16_t kind;  // FIELD_CHOICE, FIELD_DIGIT or FIELD_NUMBER
     int16_t minimum;
     int16_t maximum;
     int16_t width;
-    int16_t default_value;
+    int16_t default_value = 0;
     const char* const* choice_texts = nullptr;
 };
 
@@ -35,6 +37,18 @@ struct ParameterScreen {
     int topic_base = 0;        // help topic of row r: topic_base + r ...
     bool fixed_topic = false;  // ... or topic_base for every row
     int modified_flag = 0;
+    ParameterListStyle style{};
+};
+
+// The table behind a screen. The value rows (every kind but digit strings)
+// take `values` in row order, the digit-string rows `texts` (buffers of the
+// row's width + 1 bytes) in row order. F2 gives `defaults` / `default_texts`
+// where given (same order), else the rows' built-in ones.
+struct ParameterTable {
+    std::span<int16_t> values;
+    std::span<const int16_t> defaults = {};
+    std::span<char* const> texts = {};
+    std::span<const char* const> default_texts = {};
 };
 
 // Runs the screen over `values` (the table in the database); `defaults` is the
@@ -43,6 +57,10 @@ struct ParameterScreen {
 ScreenResult run_parameter_screen(EditorContext& ctx, ParameterScreenState& state,
                                   const ParameterScreen& screen, std::span<int16_t> values,
                                   std::span<const int16_t> defaults,
+                                  void (*adjust)(EditorContext&, ParameterScreenState&) = nullptr);
+// The same over a table that may hold digit strings.
+ScreenResult run_parameter_screen(EditorContext& ctx, ParameterScreenState& state,
+                                  const ParameterScreen& screen, const ParameterTable& table,
                                   void (*adjust)(EditorContext&, ParameterScreenState&) = nullptr);
 
 }  // namespace velda
