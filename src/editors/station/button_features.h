@@ -21,7 +21,7 @@
 #include <string>
 
 #include "database/tables/station_tables.h"
-#include "ui/code_slot.h"
+#include "database/code_slot.h"
 #include "ui/station_index.h"
 
 namespace velda {
