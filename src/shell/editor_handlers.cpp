@@ -6,6 +6,7 @@
 // One include block per menu, so each screen family adds its own lines.
 // SYSTEM
 #include "editors/system/system_parameters.h"
+#include "editors/system/hunt_groups.h"
 // CO
 #include "editors/co/co_attributes.h"
 // STATION
@@ -41,6 +42,7 @@ constexpr Binding BINDINGS[] = {
     // SYSTEM
     {MENU_SYSTEM, 1, run_editor<timers_screen>},
     {MENU_SYSTEM, 2, run_editor<feature_options_screen>},
+    {MENU_SYSTEM, 4, run_editor<hunt_group_screen>},
     {MENU_SYSTEM, 11, run_editor<acnr_cadence_screen>},
     // CO
     {MENU_CO, 1, run_editor<co_attributes1_screen>},
