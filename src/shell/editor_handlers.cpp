@@ -7,6 +7,7 @@
 // SYSTEM
 #include "editors/system/system_parameters.h"
 #include "editors/system/hunt_groups.h"
+#include "editors/system/system_screens.h"
 // CO
 #include "editors/co/co_attributes.h"
 // STATION
@@ -42,6 +43,7 @@ constexpr Binding BINDINGS[] = {
     // SYSTEM
     {MENU_SYSTEM, 1, run_editor<timers_screen>},
     {MENU_SYSTEM, 2, run_editor<feature_options_screen>},
+    {MENU_SYSTEM, 3, run_editor<executive_secretary_screen>},
     {MENU_SYSTEM, 4, run_editor<hunt_group_screen>},
     {MENU_SYSTEM, 11, run_editor<acnr_cadence_screen>},
     // CO
