@@ -45,6 +45,7 @@ constexpr Binding BINDINGS[] = {
     {MENU_SYSTEM, 2, run_editor<feature_options_screen>},
     {MENU_SYSTEM, 3, run_editor<executive_secretary_screen>},
     {MENU_SYSTEM, 4, run_editor<hunt_group_screen>},
+    {MENU_SYSTEM, 6, run_editor<authorization_codes_screen>},
     {MENU_SYSTEM, 11, run_editor<acnr_cadence_screen>},
     // CO
     {MENU_CO, 1, run_editor<co_attributes1_screen>},
