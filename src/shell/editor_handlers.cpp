@@ -47,6 +47,7 @@ constexpr Binding BINDINGS[] = {
     {MENU_SYSTEM, 4, run_editor<hunt_group_screen>},
     {MENU_SYSTEM, 6, run_editor<authorization_codes_screen>},
     {MENU_SYSTEM, 11, run_editor<acnr_cadence_screen>},
+    {MENU_SYSTEM, 12, run_editor<world_time_screen>},
     // CO
     {MENU_CO, 1, run_editor<co_attributes1_screen>},
     {MENU_CO, 2, run_editor<co_attributes2_screen>},
