@@ -46,6 +46,7 @@ constexpr Binding BINDINGS[] = {
     {MENU_SYSTEM, 3, run_editor<executive_secretary_screen>},
     {MENU_SYSTEM, 4, run_editor<hunt_group_screen>},
     {MENU_SYSTEM, 6, run_editor<authorization_codes_screen>},
+    {MENU_SYSTEM, 10, run_editor<external_contacts_screen>},
     {MENU_SYSTEM, 11, run_editor<acnr_cadence_screen>},
     {MENU_SYSTEM, 12, run_editor<world_time_screen>},
     // CO
