@@ -10,6 +10,7 @@
 #include "editors/system/system_screens.h"
 // CO
 #include "editors/co/co_attributes.h"
+#include "editors/co/ring_assignment.h"
 // STATION
 #include "editors/station/station_screens.h"
 // TABLES
@@ -53,6 +54,7 @@ constexpr Binding BINDINGS[] = {
     {MENU_CO, 1, run_editor<co_attributes1_screen>},
     {MENU_CO, 2, run_editor<co_attributes2_screen>},
     {MENU_CO, 3, run_editor<co_attributes3_screen>},
+    {MENU_CO, 4, run_editor<ring_assignment_screen>},
     // STATION
     {MENU_STATION, 1, run_editor<station_attributes_screen>},
     {MENU_STATION, 2, run_editor<station_attributes2_screen>},
