@@ -2,7 +2,10 @@
 // level 3: every record type but the Korean one), in memory and as files.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -78,6 +81,72 @@ void BM_ReadWholeDatabase(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * stream.size()));
 }
 BENCHMARK(BM_ReadWholeDatabase);
+
+// Where a copy of the stream goes: 2 KiB off the source modulo 4 KiB. A
+// destination a few bytes off it modulo 4 KiB makes this machine's memcpy
+// ten times slower (28 us instead of 2), which would flatter the ratio.
+uint8_t* copy_target(std::vector<uint8_t>& space, const std::vector<uint8_t>& source) {
+    space.resize(source.size() + 4096);
+    const auto src = reinterpret_cast<uintptr_t>(source.data());
+    const auto dst = reinterpret_cast<uintptr_t>(space.data());
+    return space.data() + ((src - dst + 2048) & 4095);
+}
+
+// The same bytes copied, in the same run: the yardstick the codec is
+// measured against.
+void BM_MemcpyOfTheStream(benchmark::State& state) {
+    Whole w;
+    const std::vector<uint8_t> stream = stream_of(w);
+    std::vector<uint8_t> space;
+    uint8_t* copy = copy_target(space, stream);
+    for (auto _ : state) {
+        std::memcpy(copy, stream.data(), stream.size());
+        benchmark::DoNotOptimize(copy);
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * stream.size()));
+}
+BENCHMARK(BM_MemcpyOfTheStream);
+
+// Encode and decode of the whole database, as the upload and download and
+// WRITE FILE and READ FILE do it in memory; `x_memcpy` is the time of one
+// round over the time of a memcpy of the stream, both measured here.
+void BM_EncodeDecodeWholeDatabase(benchmark::State& state) {
+    Whole w;
+    RecordContext ctx(w.db, w.cfg);
+    auto back = std::make_unique<CustomerDatabase>();
+    SystemConfig cfg = w.cfg;
+    const std::vector<uint8_t> stream = stream_of(w);
+    std::vector<uint8_t> space;
+    uint8_t* copy = copy_target(space, stream);
+    using clock = std::chrono::steady_clock;
+    const auto m0 = clock::now();
+    constexpr int COPIES = 2000;
+    for (int i = 0; i < COPIES; ++i) {
+        std::memcpy(copy, stream.data(), stream.size());
+        benchmark::DoNotOptimize(copy);
+        benchmark::ClobberMemory();
+    }
+    const double memcpy_ns = std::chrono::duration<double, std::nano>(clock::now() - m0).count() / COPIES;
+    double codec_ns = 0;
+    for (auto _ : state) {
+        const auto t0 = clock::now();
+        MemoryBlockSink sink;
+        sink.bytes.reserve(96 * 1024);
+        RecordWriter writer;
+        writer.begin_records(sink);
+        write_all_records(writer, ctx);
+        writer.end_stream();
+        RecordContext rctx(*back, cfg);
+        MemoryBlockSource source(sink.bytes);
+        benchmark::DoNotOptimize(read_records(source, rctx));
+        codec_ns += std::chrono::duration<double, std::nano>(clock::now() - t0).count();
+    }
+    state.counters["memcpy_ns"] = memcpy_ns;
+    state.counters["x_memcpy"] = codec_ns / static_cast<double>(state.iterations()) / memcpy_ns;
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * stream.size()));
+}
+BENCHMARK(BM_EncodeDecodeWholeDatabase);
 
 // WRITE FILE and READ FILE as the disk sees them (temporary, sync, rename).
 void BM_CustomerFileStoreAndLoad(benchmark::State& state) {

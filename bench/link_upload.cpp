@@ -1,4 +1,4 @@
-// ALL DATABASE to the KSU simulator on a pseudo-terminal paced as a 9600 bit/s
+// ALL DATABASE to and from the KSU simulator on a pseudo-terminal paced as a 9600 bit/s
 // line, with the protocol's fixed pauses scaled to 0: how close the transfer
 // comes to what the line allows (bytes on the wire x 10 / 9600 s), and how much
 // of that time the program itself computes.
@@ -50,8 +50,19 @@ public:
     explicit CountingPort(std::unique_ptr<SerialPort> p) : p_(std::move(p)) {}
     const std::string& path() const override { return p_->path(); }
     bool configure(const LineSettings& s) override { return p_->configure(s); }
-    int read_available(uint8_t* b, int max) override { return p_->read_available(b, max); }
-    bool wait_readable(int ms) override { return p_->wait_readable(ms); }
+    int read_available(uint8_t* b, int max) override {
+        const int n = p_->read_available(b, max);
+        if (n > 0) ++reads;
+        return n;
+    }
+    bool wait_readable(int ms) override {
+        ++waits;
+        return p_->wait_readable(ms);
+    }
+    bool wait_readable_bytes(int count, int ms) override {
+        ++waits;
+        return p_->wait_readable_bytes(count, ms);
+    }
     int write(const uint8_t* d, int n, int ms) override {
         const int w = p_->write(d, n, ms);
         written += w > 0 ? static_cast<uint64_t>(w) : 0;
@@ -60,6 +71,8 @@ public:
     bool carrier() override { return p_->carrier(); }
     void discard_input() override { p_->discard_input(); }
     uint64_t written = 0;
+    uint64_t reads = 0;  // reads that found bytes
+    uint64_t waits = 0;  // waits for input: each a wake-up of the program
 
 private:
     std::unique_ptr<SerialPort> p_;
@@ -113,6 +126,58 @@ void BM_AllDatabaseUpload9600(benchmark::State& state) {
     state.counters["failures"] = failures;
 }
 BENCHMARK(BM_AllDatabaseUpload9600)->Unit(benchmark::kSecond)->Iterations(2)->UseRealTime();
+
+// ALL DATABASE from the KSU simulator at 9600 bit/s: how often the program
+// wakes and reads for what it receives, and the CPU it spends on it.
+void BM_AllDatabaseDownload9600(benchmark::State& state) {
+    double wall = 0, own_cpu = 0, received = 0, reads = 0, waits = 0;
+    int failures = 0;
+    for (auto _ : state) {
+        sim::SimOptions o;
+        o.version = "3.0";
+        o.baud = BAUD;
+        sim::PtySimulator ksu(o);
+        if (!ksu.start()) {
+            state.SkipWithError("no pseudo-terminal");
+            return;
+        }
+        Console con;
+        ScriptedKeyboard keys;
+        LineClock clock;
+        Speaker speaker;
+        UiContext ui{con, keys, clock, speaker, {}};
+        Settings settings;
+        settings.ksu_password_a = o.password_a;
+        settings.ksu_password_b = o.password_b;
+        settings.ksu_monitor_password = o.monitor_password;
+        CustomerDatabase db;
+        ChangeTracker changes;
+        SystemConfig config;
+        LinkState link_state;
+        SerialDriver driver(clock);
+        auto port = std::make_unique<CountingPort>(open_serial_port(ksu.path()));
+        CountingPort* counter = port.get();
+        driver.attach(std::move(port));
+        LinkContext ctx{ui, settings, driver, db, changes, config, link_state, 0.0};
+
+        const double w0 = now_s(CLOCK_MONOTONIC), c0 = now_s(CLOCK_THREAD_CPUTIME_ID);
+        if (download_item(ctx, DOWNLOAD_ALL_DATABASE) != 1) ++failures;
+        wall += now_s(CLOCK_MONOTONIC) - w0;
+        own_cpu += now_s(CLOCK_THREAD_CPUTIME_ID) - c0;
+        ksu.stop();
+        received += static_cast<double>(ksu.bytes_sent());
+        reads += static_cast<double>(counter->reads);
+        waits += static_cast<double>(counter->waits);
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["received_bytes"] = received / n;
+    state.counters["wake_ups"] = waits / n;
+    state.counters["bytes_per_read"] = received / reads;
+    state.counters["measured_s"] = wall / n;
+    state.counters["program_cpu_s"] = own_cpu / n;
+    state.counters["failures"] = failures;
+}
+BENCHMARK(BM_AllDatabaseDownload9600)->Unit(benchmark::kSecond)->Iterations(2)->UseRealTime();
 
 }  // namespace
 

@@ -97,11 +97,13 @@ struct PtyTerminal {
             char buf[4096];
             while (!stop) {
                 const ssize_t n = read(master, buf, sizeof buf);
-                if (n > 0) bytes += n;
-                else usleep(200);
+                if (n > 0)
+                    bytes += n;
+                else
+                    usleep(200);
             }
         });
-        const bool ok = screen.start();
+        const bool ok = screen.start() == TerminalStart::started;
         std::fflush(stdout);
         return ok;
     }

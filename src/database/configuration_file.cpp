@@ -1,6 +1,7 @@
 #include "database/configuration_file.h"
 
 #include "database/customer_files_lookup.h"
+#include "database/safe_file.h"
 
 #include <algorithm>
 #include <cctype>
@@ -12,7 +13,6 @@ namespace velda {
 
 namespace {
 
-constexpr size_t MAX_CONFIGURATION_BYTES = 64 * 1024;
 
 std::string join(const std::string& dir, std::string_view name) {
     if (dir.empty() || dir == ".") return std::string(name);
@@ -28,13 +28,6 @@ std::vector<std::string> directory_names(const std::string& dir) {
     closedir(d);
     std::sort(names.begin(), names.end());
     return names;
-}
-
-bool is_regular_file(const std::string& path) {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return false;
-    std::fclose(f);
-    return true;
 }
 
 }  // namespace
@@ -61,16 +54,20 @@ ConfigurationImage parse_configuration_file(const uint8_t* b, size_t n) {
     return img;
 }
 
+int config_result(FileStatus s) {
+    switch (s) {
+    case FileStatus::ok: return CONFIG_FILE_OK;
+    case FileStatus::missing: return CONFIG_FILE_MISSING;
+    case FileStatus::not_regular: return CONFIG_FILE_NOT_REGULAR;
+    default: return CONFIG_FILE_FAILED;
+    }
+}
+
 int load_configuration_image(const std::string& path, ConfigurationImage& out) {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return CONFIG_FILE_MISSING;
-    std::vector<uint8_t> bytes(MAX_CONFIGURATION_BYTES);
-    const size_t n = std::fread(bytes.data(), 1, bytes.size(), f);
-    const bool failed = std::ferror(f) != 0;
-    std::fclose(f);
-    if (failed) return CONFIG_FILE_FAILED;
-    out = parse_configuration_file(bytes.data(), n);
-    return CONFIG_FILE_OK;
+    std::vector<uint8_t> bytes;
+    const int r = config_result(read_regular_file(path, bytes, CONFIG_FILE_MAX_BYTES));
+    if (r == CONFIG_FILE_OK) out = parse_configuration_file(bytes.data(), bytes.size());
+    return r;
 }
 
 void apply_configuration_header(const ConfigurationHeader& h, SystemConfig& config) {
@@ -115,39 +112,19 @@ std::string first_configuration_file(const std::string& dir, const std::string& 
 }
 
 int copy_file(const std::string& from, const std::string& to) {
-    std::FILE* in = std::fopen(from.c_str(), "rb");
-    if (!in) return CONFIG_FILE_MISSING;
-    ReplacingFileWriter out;
-    if (!out.open(to)) {
-        std::fclose(in);
-        return CONFIG_FILE_FAILED;
-    }
-    uint8_t block[128];
-    size_t n;
-    while ((n = std::fread(block, 1, sizeof block, in)) > 0) out.write(block, n);
-    const bool read_failed = std::ferror(in) != 0;
-    std::fclose(in);
-    if (read_failed) return CONFIG_FILE_FAILED;
-    return out.commit() ? CONFIG_FILE_OK : CONFIG_FILE_FAILED;
+    std::vector<uint8_t> bytes;
+    if (const int r = config_result(read_regular_file(from, bytes, CONFIG_FILE_MAX_BYTES)); r != CONFIG_FILE_OK)
+        return r;
+    return replace_file(to, bytes) ? CONFIG_FILE_OK : CONFIG_FILE_FAILED;
 }
 
 namespace {
 int read_whole_file(const std::string& path, std::vector<uint8_t>& bytes) {
-    std::FILE* in = std::fopen(path.c_str(), "rb");
-    if (!in) return CONFIG_FILE_MISSING;
-    uint8_t block[4096];
-    size_t n;
-    while ((n = std::fread(block, 1, sizeof block, in)) > 0) bytes.insert(bytes.end(), block, block + n);
-    const bool failed = std::ferror(in) != 0;
-    std::fclose(in);
-    return failed ? CONFIG_FILE_FAILED : CONFIG_FILE_OK;
+    return config_result(read_regular_file(path, bytes, CONFIG_FILE_MAX_BYTES));
 }
 
-int replace_file(const std::string& path, const std::vector<uint8_t>& bytes) {
-    ReplacingFileWriter out;
-    if (!out.open(path)) return CONFIG_FILE_FAILED;
-    out.write(bytes.data(), bytes.size());
-    return out.commit() ? CONFIG_FILE_OK : CONFIG_FILE_FAILED;
+int rewrite(const std::string& path, const std::vector<uint8_t>& bytes) {
+    return replace_file(path, bytes) ? CONFIG_FILE_OK : CONFIG_FILE_FAILED;
 }
 }  // namespace
 
@@ -160,7 +137,7 @@ int set_configuration_version_byte(const std::string& path, int version_level) {
         bytes.insert(bytes.begin() + 5, b);
     else
         bytes[5] = b;
-    return replace_file(path, bytes);
+    return rewrite(path, bytes);
 }
 
 int write_com_settings(const std::string& customer, int port_index, uint8_t line_settings,
@@ -172,43 +149,7 @@ int write_com_settings(const std::string& customer, int port_index, uint8_t line
     if (bytes.size() < 2) bytes.resize(2, 0);
     bytes[0] = static_cast<uint8_t>(port_index);
     bytes[1] = line_settings;
-    return replace_file(path, bytes);
-}
-
-ReplacingFileWriter::~ReplacingFileWriter() { abort(); }
-
-bool ReplacingFileWriter::open(const std::string& path) {
-    abort();
-    path_ = path;
-    temp_ = path + ".tmp";
-    failed_ = false;
-    file_ = std::fopen(temp_.c_str(), "wb");
-    return file_ != nullptr;
-}
-
-void ReplacingFileWriter::write(const uint8_t* data, size_t n) {
-    if (!file_ || failed_) {
-        failed_ = true;
-        return;
-    }
-    if (n && std::fwrite(data, 1, n, file_) != n) failed_ = true;
-}
-
-bool ReplacingFileWriter::commit() {
-    if (!file_) return false;
-    bool ok = !failed_ && std::fflush(file_) == 0 && fsync(fileno(file_)) == 0;
-    if (std::fclose(file_) != 0) ok = false;
-    file_ = nullptr;
-    if (ok) ok = std::rename(temp_.c_str(), path_.c_str()) == 0;
-    if (!ok) std::remove(temp_.c_str());
-    return ok;
-}
-
-void ReplacingFileWriter::abort() {
-    if (!file_) return;
-    std::fclose(file_);
-    file_ = nullptr;
-    std::remove(temp_.c_str());
+    return rewrite(path, bytes);
 }
 
 }  // namespace velda

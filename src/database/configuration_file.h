@@ -8,7 +8,6 @@
 // Header values outside their ranges are replaced by the built-in ones, so a
 // damaged file can never size a table beyond its array.
 #include <cstdint>
-#include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +25,11 @@ inline constexpr int CUSTOMER_NAME_MAX = 8;
 inline constexpr int CONFIG_FILE_OK = 0;
 inline constexpr int CONFIG_FILE_MISSING = 1;
 inline constexpr int CONFIG_FILE_FAILED = -1;
+inline constexpr int CONFIG_FILE_NOT_REGULAR = 2;  // a directory, device or FIFO: not read
+
+// Header, record start and eight lines of at most 4608 bytes each, and the
+// lines kept after the stream end: no configuration file comes near this.
+inline constexpr size_t CONFIG_FILE_MAX_BYTES = 64 * 1024;
 
 struct ConfigurationHeader {
     int port_index = 0;
@@ -47,7 +51,8 @@ struct ConfigurationImage {
 
 // Splits the bytes of a configuration file into header and record.
 ConfigurationImage parse_configuration_file(const uint8_t* bytes, size_t size);
-// Reads a whole configuration file (at most 64 KiB are looked at).
+// Reads a whole configuration file (at most CONFIG_FILE_MAX_BYTES are looked
+// at): CONFIG_FILE_OK, _MISSING, _NOT_REGULAR or _FAILED.
 int load_configuration_image(const std::string& path, ConfigurationImage& out);
 
 void apply_configuration_header(const ConfigurationHeader& h, SystemConfig& config);
@@ -61,7 +66,8 @@ bool valid_customer_name(std::string_view name);
 // `except`; "" when none.
 std::string first_configuration_file(const std::string& dir, const std::string& except);
 
-// Copies a file byte for byte through a temporary name and a rename.
+// Copies a regular file byte for byte through a temporary name and a rename:
+// CONFIG_FILE_OK, _MISSING, _NOT_REGULAR (the source) or _FAILED.
 int copy_file(const std::string& from, const std::string& to);
 
 // Rewrites bytes 0 and 1 of the customer's configuration file in dir:
@@ -74,29 +80,5 @@ int write_com_settings(const std::string& customer, int port_index, uint8_t line
 // record's first byte. CONFIG_FILE_OK, CONFIG_FILE_MISSING (no file, or too
 // short to have a header: left alone), CONFIG_FILE_FAILED.
 int set_configuration_version_byte(const std::string& path, int version_level);
-
-// A new file is written under a temporary name and appears under its own name
-// only when commit() succeeded; a writer destroyed uncommitted leaves nothing.
-class ReplacingFileWriter {
-public:
-    ReplacingFileWriter() = default;
-    ~ReplacingFileWriter();
-    ReplacingFileWriter(const ReplacingFileWriter&) = delete;
-    ReplacingFileWriter& operator=(const ReplacingFileWriter&) = delete;
-
-    bool open(const std::string& path);
-    bool is_open() const { return file_ != nullptr; }
-    // Appends; a failure is remembered and makes commit() fail.
-    void write(const uint8_t* data, size_t n);
-    void write_byte(uint8_t b) { write(&b, 1); }
-    bool commit();
-    void abort();
-
-private:
-    std::FILE* file_ = nullptr;
-    std::string path_;
-    std::string temp_;
-    bool failed_ = false;
-};
 
 }  // namespace velda

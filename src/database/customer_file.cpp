@@ -33,13 +33,13 @@ void apply_extension_data(RecordContext& ctx, const ExtensionData& data, const E
     if (found.version_text) ctx.config.ksu_version_text = data.version_text;
 }
 
-bool read_customer_extension_file(const CustomerFiles& files, RecordContext& ctx) {
-    if (!customer_name_usable(files.customer)) return false;
+FileStatus read_customer_extension_file(const CustomerFiles& files, RecordContext& ctx) {
+    if (!customer_name_usable(files.customer)) return FileStatus::missing;
     ExtensionData data = extension_data_from(ctx);
     ExtensionFound found;
-    if (!read_extension_file(files.extension_path(), data, &found)) return false;
-    apply_extension_data(ctx, data, found);
-    return true;
+    const FileStatus status = read_extension_file(files.extension_path(), data, &found);
+    if (status == FileStatus::ok) apply_extension_data(ctx, data, found);
+    return status;
 }
 
 bool write_customer_extension_file(const CustomerFiles& files, const RecordContext& ctx) {
@@ -74,43 +74,42 @@ int store_customer_file(const CustomerFiles& files, RecordContext& ctx) {
     return CUSTOMER_FILE_OK;
 }
 
-namespace {
-
-// Hands out one block already read, then the rest of the source.
-class ReplaySource final : public BlockSource {
-public:
-    ReplaySource(BlockSource& rest, const uint8_t* first, int n) : rest_(rest), first_(first), n_(n) {}
-    int read_block(uint8_t* block) override {
-        if (n_ < 0) return rest_.read_block(block);
-        for (int i = 0; i < n_; ++i) block[i] = first_[i];
-        const int n = n_;
-        n_ = -1;
-        return n;
-    }
-
-private:
-    BlockSource& rest_;
-    const uint8_t* first_;
-    int n_;
-};
-
-}  // namespace
-
 int load_customer_file(const CustomerFiles& files, RecordContext& ctx, bool with_extension) {
     if (!customer_name_usable(files.customer)) return CUSTOMER_FILE_CANNOT_OPEN;
     const std::string cst = find_file_ignoring_case(files.dir, files.customer + CUSTOMER_FILE_EXTENSION);
+    if (cst.empty()) return CUSTOMER_FILE_CANNOT_OPEN;
     FileBlockSource source;
-    if (cst.empty() || !source.open(cst)) return CUSTOMER_FILE_CANNOT_OPEN;
-    // Something that opens but cannot be read (a directory, a bad disk) changes nothing.
-    uint8_t first[RECORD_BLOCK_SIZE];
-    const int n = source.read_block(first);
-    if (n < 0) return CUSTOMER_FILE_CANNOT_OPEN;
-    if (with_extension) read_customer_extension_file(files, ctx);
-    ReplaySource replay(source, first, n);
-    const int r = read_records(replay, ctx);
-    if (r == READ_STREAM_END) return CUSTOMER_FILE_OK;
+    if (!source.open(cst, CUSTOMER_FILE_MAX_BYTES))
+        return source.status() == FileStatus::not_regular ? CUSTOMER_FILE_NOT_REGULAR : CUSTOMER_FILE_CANNOT_OPEN;
+
+    // Everything goes into a copy first: a file that turns out to be no
+    // customer file at all leaves every table, flag and the version text alone.
+    CustomerDatabase db = ctx.db;
+    SystemConfig config = ctx.config;
+    ChangeTracker changes = ctx.changes ? *ctx.changes : ChangeTracker{};
+    RecordContext copy(db, config);
+    copy.changes = ctx.changes ? &changes : nullptr;
+    copy.origin = ctx.origin;
+    copy.smdr_record_written = ctx.smdr_record_written;
+
+    if (with_extension) {
+        const FileStatus ext = read_customer_extension_file(files, copy);
+        if (ext == FileStatus::not_regular) return CUSTOMER_FILE_EXTENSION_NOT_REGULAR;
+    }
+    RecordReadCounts counts;
+    const int r = read_records_counted(source, copy, counts);
+    // Something that opens but cannot be read from the start (a bad disk)
+    // changes nothing; neither does a file without one record this program
+    // knows, or one that does not begin as every customer file does.
+    if (source.failed() && counts.known == 0) return CUSTOMER_FILE_CANNOT_OPEN;
+    if (counts.known == 0 || !counts.starts_with_record) return CUSTOMER_FILE_NO_RECORDS;
+
+    ctx.db = db;
+    ctx.config = config;
+    if (ctx.changes) *ctx.changes = changes;
     if (r == READ_SOURCE_END) return CUSTOMER_FILE_INCOMPLETE;
-    return CUSTOMER_FILE_READ_FAILED;
+    if (r != READ_STREAM_END) return CUSTOMER_FILE_READ_FAILED;
+    return counts.skipped > 0 ? CUSTOMER_FILE_SOME_SKIPPED : CUSTOMER_FILE_OK;
 }
 
 }  // namespace velda

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "database/file_blocks.h"
+#include "database/safe_file.h"
 
 namespace velda {
 
@@ -95,20 +95,16 @@ ExtensionFound parse_extension_file(const uint8_t* bytes, int n, ExtensionData& 
 }
 
 bool write_extension_file(const std::string& path, const ExtensionData& data) {
-    AtomicFile f;
-    if (!f.open(path)) return false;
-    const std::vector<uint8_t> bytes = build_extension_file(data);
-    if (!f.write(bytes.data(), static_cast<int>(bytes.size()))) return false;
-    return f.commit();
+    return replace_file(path, build_extension_file(data));
 }
 
-bool read_extension_file(const std::string& path, ExtensionData& data, ExtensionFound* found) {
-    std::string bytes;
-    if (!read_file_prefix(path, bytes, EXTENSION_READ_LIMIT)) return false;
-    const ExtensionFound f = parse_extension_file(reinterpret_cast<const uint8_t*>(bytes.data()),
-                                                  static_cast<int>(bytes.size()), data);
+FileStatus read_extension_file(const std::string& path, ExtensionData& data, ExtensionFound* found) {
+    std::vector<uint8_t> bytes;
+    const FileStatus status = read_regular_file(path, bytes, EXTENSION_READ_LIMIT);
+    if (status != FileStatus::ok) return status;
+    const ExtensionFound f = parse_extension_file(bytes.data(), static_cast<int>(bytes.size()), data);
     if (found) *found = f;
-    return true;
+    return status;
 }
 
 }  // namespace velda

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "database/safe_file.h"
 #include "database/tables/monitor_tables.h"
 
 namespace velda {
@@ -43,7 +44,7 @@ ExtensionFound parse_extension_file(const uint8_t* bytes, int n, ExtensionData& 
 
 // Whole-file forms: write is atomic (temporary, flush, rename); false on failure.
 bool write_extension_file(const std::string& path, const ExtensionData& data);
-// False when the file cannot be opened (nothing changes).
-bool read_extension_file(const std::string& path, ExtensionData& data, ExtensionFound* found = nullptr);
+// Anything but FileStatus::ok changes nothing.
+FileStatus read_extension_file(const std::string& path, ExtensionData& data, ExtensionFound* found = nullptr);
 
 }  // namespace velda

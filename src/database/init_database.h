@@ -3,6 +3,7 @@
 // INIT DATABASE start from. The question INIT DATABASE asks first is the
 // shell's; nothing here touches the screen.
 #include "database/customer_database.h"
+#include "database/init_charging.h"
 #include "database/system_config.h"
 
 namespace velda {
@@ -26,10 +27,8 @@ void reset_ac15_alt_table(LcrTables& t, int table);
 void reset_ars_list(LcrTables& t);
 void reset_mcl_std_table(LcrTables& t);
 // The Korean default set for the given own area code (2, 42, 51, 53, 62, 64;
-// any other is taken as 2); default_dom_class gives one domestic code's class
-// for that area.
+// any other is taken as 2); the classes of single codes are in init_charging.h.
 ChargingTables default_charging_tables(int my_area_code = 2);
-int default_dom_class(int my_area_code, int dom_code);
 
 // The SMDR 3-character text after initialisation.
 inline constexpr char SMDR_DEFAULT_TEXT[] = "SMD";

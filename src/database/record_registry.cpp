@@ -94,7 +94,8 @@ namespace {
 // Joins the decoder's lines to the table decoders.
 class Dispatch final : public LineHandler {
 public:
-    Dispatch(RecordContext& ctx, const RecordRegistry& reg) : ctx_(ctx), reg_(reg) {}
+    Dispatch(RecordContext& ctx, const RecordRegistry& reg, RecordReadCounts* counts = nullptr)
+        : ctx_(ctx), reg_(reg), counts_(counts) {}
     void on_line(uint8_t record_class, uint8_t type, const uint8_t* payload, int size,
                  int line_index) override {
         RecordDecodeFn fn = nullptr;
@@ -110,14 +111,24 @@ public:
     }
 
     void on_record(uint8_t record_class, uint8_t type) override {
-        if (record_class != CLASS_DATA && record_class != CLASS_DATA_ALT) return;
+        if (record_class != CLASS_DATA && record_class != CLASS_DATA_ALT) {
+            if (counts_) ++(record_class == CLASS_CONFIG ? counts_->known : counts_->skipped);
+            return;
+        }
         const RecordTypeEntry* e = reg_.find(type);
-        if (e && e->begin && condition_met(e->condition, ctx_.config)) e->begin(ctx_);
+        if (!e || !e->decode) {
+            if (counts_) ++counts_->skipped;
+            return;
+        }
+        if (!condition_met(e->condition, ctx_.config)) return;
+        if (counts_) ++counts_->known;
+        if (e->begin) e->begin(ctx_);
     }
 
 private:
     RecordContext& ctx_;
     const RecordRegistry& reg_;
+    RecordReadCounts* counts_;
 };
 
 }  // namespace
@@ -126,6 +137,16 @@ int read_records(BlockSource& source, RecordContext& ctx, const RecordRegistry& 
     Dispatch dispatch(ctx, reg);
     RecordDecoder decoder(dispatch);
     return decode_blocks(source, decoder);
+}
+
+int read_records_counted(BlockSource& source, RecordContext& ctx, RecordReadCounts& counts,
+                         const RecordRegistry& reg) {
+    counts = RecordReadCounts{};
+    Dispatch dispatch(ctx, reg, &counts);
+    RecordDecoder decoder(dispatch);
+    const int r = decode_blocks(source, decoder);
+    counts.starts_with_record = decoder.first_record_at() == 0;
+    return r;
 }
 
 bool decode_record_bytes(const uint8_t* data, int n, RecordContext& ctx, const RecordRegistry& reg) {

@@ -122,6 +122,18 @@ extern const int CUSTOMER_FILE_ORDER_COUNT;
 int read_records(BlockSource& source, RecordContext& ctx,
                  const RecordRegistry& reg = record_registry());
 
+// What a read met: records handed to a decoder of the running configuration,
+// and records skipped for having no decoder (an unknown type or class).
+// Records whose nation or version condition is not met count as neither.
+struct RecordReadCounts {
+    int known = 0;
+    int skipped = 0;
+    // The stream's first byte was RECORD_START, as in every file this program writes.
+    bool starts_with_record = false;
+};
+int read_records_counted(BlockSource& source, RecordContext& ctx, RecordReadCounts& counts,
+                         const RecordRegistry& reg = record_registry());
+
 // The same dispatch for bytes already in memory (tests, the fuzzer).
 // Returns true when STREAM_END was met.
 bool decode_record_bytes(const uint8_t* data, int n, RecordContext& ctx,

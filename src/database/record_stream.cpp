@@ -45,14 +45,19 @@ static uint8_t upper_if(char c, bool upper) {
 }
 
 static size_t text_length(std::string_view s) {
+    const auto* p = reinterpret_cast<const uint8_t*>(s.data());
     size_t n = 0;
+    while (s.size() - n >= 8 && !any_byte_below(load_word(p + n), 1)) n += 8;
     while (n < s.size() && s[n] != 0) ++n;
     return n;
 }
 
 LineBuilder& LineBuilder::text(std::string_view s, bool upper) {
     const size_t n = text_length(s);
-    for (size_t i = 0; i < n; ++i) byte(upper_if(s[i], upper));
+    const int start = size_;
+    bytes(reinterpret_cast<const uint8_t*>(s.data()), static_cast<int>(n));
+    if (upper)
+        for (int i = start; i < size_; ++i) buf_[i] = upper_if(static_cast<char>(buf_[i]), true);
     return *this;
 }
 
@@ -65,7 +70,9 @@ LineBuilder& LineBuilder::counted_text(std::string_view s, bool upper) {
 
 LineBuilder& LineBuilder::padded_text(std::string_view s, int w, bool upper) {
     const size_t n = text_length(s);
-    for (int i = 0; i < w; ++i) byte(static_cast<size_t>(i) < n ? upper_if(s[i], upper) : ' ');
+    const int k = static_cast<size_t>(w) < n ? w : static_cast<int>(n);
+    text(s.substr(0, static_cast<size_t>(k > 0 ? k : 0)), upper);
+    for (int i = k > 0 ? k : 0; i < w; ++i) byte(' ');
     return *this;
 }
 
@@ -73,14 +80,12 @@ LineBuilder& LineBuilder::padded_text(std::string_view s, int w, bool upper) {
 
 LineReader::LineReader(const uint8_t* data, int size) : data_(data), size_(0) {
     if (!data || size <= 0) return;
-    const void* zero = std::memchr(data, 0, static_cast<size_t>(size));
-    size_ = zero ? static_cast<int>(static_cast<const uint8_t*>(zero) - data) : size;
-}
-
-bool LineReader::byte(uint8_t& out) {
-    if (at_end()) return false;
-    out = data_[pos_++];
-    return true;
+    if (size > 48) {
+        const void* zero = std::memchr(data, 0, static_cast<size_t>(size));
+        size_ = zero ? static_cast<int>(static_cast<const uint8_t*>(zero) - data) : size;
+        return;
+    }
+    while (size_ < size && data[size_] != 0) ++size_;
 }
 
 bool LineReader::decimal_value(long& v, int w, bool* is_unset) {
@@ -115,17 +120,18 @@ bool LineReader::ksu_time_value(long& v, bool* is_unset) {
     return true;
 }
 
-bool LineReader::text(char* out, int cap) {
+bool LineReader::text(char* out, int cap, int* kept) {
     if (cap <= 0) return false;
     int n = remaining();
     const int keep = n < cap - 1 ? n : cap - 1;
     std::memcpy(out, data_ + pos_, static_cast<size_t>(keep));
     out[keep] = 0;
     pos_ = size_;
+    if (kept) *kept = keep;
     return true;
 }
 
-bool LineReader::counted_text(char* out, int cap) {
+bool LineReader::counted_text(char* out, int cap, int* kept) {
     uint8_t len;
     if (cap <= 0 || !byte(len)) return false;
     int n = len & 0x7F;
@@ -134,10 +140,11 @@ bool LineReader::counted_text(char* out, int cap) {
     std::memcpy(out, data_ + pos_, static_cast<size_t>(keep));
     out[keep] = 0;
     pos_ += n;
+    if (kept) *kept = keep;
     return true;
 }
 
-bool LineReader::padded_text(char* out, int cap, int w) {
+bool LineReader::padded_text(char* out, int cap, int w, int* kept) {
     if (cap <= 0 || w < 0 || remaining() < w) return false;
     int n = 0;
     while (n < w && data_[pos_ + n] != ' ') ++n;
@@ -145,6 +152,7 @@ bool LineReader::padded_text(char* out, int cap, int w) {
     std::memcpy(out, data_ + pos_, static_cast<size_t>(keep));
     out[keep] = 0;
     pos_ += w;
+    if (kept) *kept = keep;
     return true;
 }
 
@@ -168,7 +176,7 @@ int RecordWriter::flush_block() {
     return r;
 }
 
-int RecordWriter::put_bytes(const uint8_t* data, int n) {
+int RecordWriter::put_bytes_across(const uint8_t* data, int n) {
     while (n > 0) {
         const int k = n < RECORD_BLOCK_SIZE - fill_ ? n : RECORD_BLOCK_SIZE - fill_;
         std::memcpy(block_ + fill_, data, static_cast<size_t>(k));
@@ -196,6 +204,32 @@ int RecordWriter::put_line(const uint8_t* payload, int n) {
     return put_bytes(payload, n);
 }
 
+int RecordWriter::put_guarded_line(const uint8_t* payload, int n) {
+    const uint8_t mark = LINE_START;
+    int r = put_bytes(&mark, 1);
+    // Block by block, straight from the payload into the block buffer.
+    while (r == RECORD_OK && n > 0) {
+        const int k = n < RECORD_BLOCK_SIZE - fill_ ? n : RECORD_BLOCK_SIZE - fill_;
+        uint8_t* out = block_ + fill_;
+        int i = 0;
+        for (; k - i >= 8; i += 8) {
+            const uint64_t word = load_word(payload + i);
+            if (!any_byte_below(word, 8)) {
+                std::memcpy(out + i, &word, sizeof word);
+                continue;
+            }
+            for (int j = i; j < i + 8; ++j) out[j] = is_stream_mark(payload[j]) ? UNASSIGNED : payload[j];
+        }
+        for (; i < k; ++i) out[i] = is_stream_mark(payload[i]) ? UNASSIGNED : payload[i];
+        fill_ += k;
+        total_ += k;
+        payload += k;
+        n -= k;
+        if (fill_ == RECORD_BLOCK_SIZE) r = flush_block();
+    }
+    return r;
+}
+
 int RecordWriter::end_record() {
     const uint8_t mark = RECORD_END;
     return put_bytes(&mark, 1);
@@ -219,19 +253,48 @@ void RecordDecoder::close_line() {
     line_size_ = 0;
 }
 
+namespace {
+// LINE_START, RECORD_END and STREAM_END end a run of payload bytes.
+inline bool ends_payload(uint8_t b) { return b < 8 && ((0xB0u >> b) & 1u) != 0; }
+
+// The first byte from p on that ends a payload run, or end.
+inline const uint8_t* payload_end(const uint8_t* p, const uint8_t* end) {
+    while (end - p >= 8 && !any_byte_below(load_word(p), 8)) p += 8;
+    while (p < end && !ends_payload(*p)) ++p;
+    return p;
+}
+}  // namespace
+
+// Payload bytes are copied a run at a time, between the marks; every other
+// state takes one byte. The bytes do what the five states say either way.
 bool RecordDecoder::feed(const uint8_t* data, int n) {
-    for (int i = 0; i < n && !ended_; ++i) {
-        const uint8_t b = data[i];
+    const uint8_t* p = data;
+    const uint8_t* const end = data + (n > 0 ? n : 0);
+    while (p < end && !ended_) {
+        if (state_ == 5) {
+            const uint8_t* q = payload_end(p, end);
+            const long room = MAX_LINE_BYTES - line_size_;
+            const long take = q - p < room ? q - p : room;
+            if (take > 0) {
+                copy_bytes(line_ + line_size_, p, static_cast<int>(take));
+                line_size_ += static_cast<int>(take);
+            }
+            p = q;
+            if (p == end) break;
+        } else if (state_ == 1) {
+            while (p < end && *p != RECORD_START && *p != STREAM_END) ++p;
+            if (p == end) break;
+        }
+        const uint8_t b = *p++;
         if (b == STREAM_END) {
             ended_ = true;
             break;
         }
         switch (state_) {
-        case 1:
-            if (b == RECORD_START) {
-                line_index_ = 0;
-                state_ = 2;
-            }
+        case 1:  // b is RECORD_START
+            if (first_record_at_ < 0) first_record_at_ = consumed_ + (p - 1 - data);
+            line_index_ = 0;
+            state_ = 2;
             break;
         case 2:
             record_class_ = b;
@@ -251,19 +314,16 @@ bool RecordDecoder::feed(const uint8_t* data, int n) {
                 state_ = 1;
             }
             break;
-        default:  // 5
-            if (b == LINE_START) {
-                close_line();
-            } else if (b == RECORD_END) {
-                close_line();
+        default:  // 5: b is LINE_START or RECORD_END
+            close_line();
+            if (b == RECORD_END) {
                 line_index_ = 0;
                 state_ = 1;
-            } else if (line_size_ < MAX_LINE_BYTES) {
-                line_[line_size_++] = b;
             }
             break;
         }
     }
+    consumed_ += end - data;
     return ended_;
 }
 

@@ -16,6 +16,7 @@
 // was).
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "database/block_io.h"
@@ -55,6 +56,28 @@ inline constexpr int READ_SOURCE_END = 4;
 // Longest line the decoder keeps; longer lines are cut (never overrun).
 inline constexpr int MAX_LINE_BYTES = 4608;
 
+// Eight bytes at a time: true when one of them is below n (n <= 128). The
+// payload passes (guarding, finding marks, finding a 0) skip a word whole
+// when no byte of it can be a 0 or a mark.
+inline uint64_t load_word(const uint8_t* p) {
+    uint64_t w;
+    std::memcpy(&w, p, sizeof w);
+    return w;
+}
+constexpr bool any_byte_below(uint64_t w, uint8_t n) {
+    constexpr uint64_t ONES = 0x0101010101010101ull;
+    return ((w - ONES * n) & ~w & (ONES * 0x80)) != 0;
+}
+
+// Lines are short: a loop copies them faster than a call to memcpy.
+inline void copy_bytes(uint8_t* dst, const uint8_t* src, int n) {
+    if (n > 48) {
+        std::memcpy(dst, src, static_cast<size_t>(n));
+        return;
+    }
+    for (int i = 0; i < n; ++i) dst[i] = src[i];
+}
+
 // --- value forms, one byte at a time -------------------------------------
 
 constexpr bool is_unassigned(int v) { return v == -1 || v == 255; }
@@ -85,6 +108,24 @@ public:
             buf_[size_++] = b;
         else
             overflow_ = true;
+        return *this;
+    }
+    // n bytes as they are (cut at the capacity).
+    LineBuilder& bytes(const uint8_t* p, int n) {
+        int k = CAPACITY - size_ < n ? CAPACITY - size_ : n;
+        if (k < n) overflow_ = true;
+        if (k > 0) {
+            copy_bytes(buf_ + size_, p, k);
+            size_ += k;
+        }
+        return *this;
+    }
+    // Each byte + 32 (the offset form of a run of values).
+    LineBuilder& offsets(const uint8_t* values, int n) {
+        int k = CAPACITY - size_ < n ? CAPACITY - size_ : n;
+        if (k < n) overflow_ = true;
+        for (int i = 0; i < k; ++i) buf_[size_ + i] = static_cast<uint8_t>(values[i] + 32);
+        if (k > 0) size_ += k;
         return *this;
     }
     LineBuilder& offset(int v) { return byte(offset_byte(v)); }
@@ -166,7 +207,19 @@ public:
     uint8_t peek() const { return at_end() ? 0 : data_[pos_]; }
     void skip(int n) { pos_ = n > remaining() ? size_ : pos_ + (n > 0 ? n : 0); }
 
-    bool byte(uint8_t& out);
+    bool byte(uint8_t& out) {
+        if (at_end()) return false;
+        out = data_[pos_++];
+        return true;
+    }
+    // Up to n offset bytes into values (byte - 32); false when the line ended first
+    // (the values before its end are stored).
+    bool offsets(uint8_t* values, int n) {
+        const int k = remaining() < n ? remaining() : n;
+        for (int i = 0; i < k; ++i) values[i] = static_cast<uint8_t>(data_[pos_ + i] - 32);
+        pos_ += k > 0 ? k : 0;
+        return k == n;
+    }
     template <class T> bool offset(T& out) { return take(out, [](uint8_t b) { return b - 32; }); }
     template <class T> bool marked(T& out) { return take(out, [](uint8_t b) { return b & 0x7F; }); }
     template <class T> bool digit(T& out) { return take(out, [](uint8_t b) { return b - 0x30; }); }
@@ -251,11 +304,12 @@ public:
     }
     // Up to the end of the line. The text is cut to cap-1 characters and
     // 0-terminated; the whole rest of the line is taken.
-    bool text(char* out, int cap);
+    // `kept` (when given) is the number of characters stored before the 0.
+    bool text(char* out, int cap, int* kept = nullptr);
     // Length AND 0x7F, then that many characters (cut at the line's end and at cap-1).
-    bool counted_text(char* out, int cap);
+    bool counted_text(char* out, int cap, int* kept = nullptr);
     // w characters, the text ending at the first space; fewer than w left: false.
-    bool padded_text(char* out, int cap, int w);
+    bool padded_text(char* out, int cap, int w, int* kept = nullptr);
 
 private:
     template <class T, class F> bool take(T& out, F f) {
@@ -279,7 +333,16 @@ public:
     void begin_records(BlockSink& sink);
     // Appends bytes; every full block goes to the sink. RECORD_OK, or the
     // sink's failure code (then the rest of these bytes is dropped).
-    int put_bytes(const uint8_t* data, int n);
+    int put_bytes(const uint8_t* data, int n) {
+        // A short piece that fits: copied here, without a call.
+        if (n >= 0 && n <= 48 && n < RECORD_BLOCK_SIZE - fill_) {
+            for (int i = 0; i < n; ++i) block_[fill_ + i] = data[i];
+            fill_ += n;
+            total_ += n;
+            return RECORD_OK;
+        }
+        return put_bytes_across(data, n);
+    }
     int put_bytes(std::string_view s) {
         return put_bytes(reinterpret_cast<const uint8_t*>(s.data()), static_cast<int>(s.size()));
     }
@@ -289,6 +352,9 @@ public:
     // LINE_START and the payload.
     int put_line(const uint8_t* payload, int n);
     int put_line(const LineBuilder& b) { return put_line(b.data(), b.size()); }
+    // LINE_START and the payload, every byte that would be a 0 or a mark
+    // going as 0xFF instead (see records/line_guard.h).
+    int put_guarded_line(const uint8_t* payload, int n);
     int put_line(std::string_view s) {
         return put_line(reinterpret_cast<const uint8_t*>(s.data()), static_cast<int>(s.size()));
     }
@@ -304,6 +370,7 @@ public:
 
 private:
     int flush_block();
+    int put_bytes_across(const uint8_t* data, int n);
 
     BlockSink* sink_ = nullptr;
     uint8_t block_[RECORD_BLOCK_SIZE]{};
@@ -335,6 +402,8 @@ public:
     bool feed(const uint8_t* data, int n);
     bool ended() const { return ended_; }
     int state() const { return state_; }
+    // Where the first RECORD_START stood in the bytes fed (-1: none yet).
+    long first_record_at() const { return first_record_at_; }
 
 private:
     void close_line();
@@ -345,6 +414,8 @@ private:
     uint8_t type_ = 0;
     int line_index_ = 0;
     bool ended_ = false;
+    long consumed_ = 0;
+    long first_record_at_ = -1;
     int line_size_ = 0;
     uint8_t line_[MAX_LINE_BYTES + 1];
 };

@@ -2,8 +2,10 @@
 
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
-#include "database/file_blocks.h"
+#include "database/safe_file.h"
+#include "link/modem_setup.h"
 #include "texts/modem_texts.h"
 
 namespace velda {
@@ -65,12 +67,13 @@ std::string dialing_directory_bytes(const DialingDirectory& dir) {
 }
 
 int read_dialing_directory(const std::string& path, DialingDirectory& dir) {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return 0;
-    uint8_t bytes[DIAL_FILE_BYTES];
-    const size_t n = std::fread(bytes, 1, sizeof bytes, f);
-    std::fclose(f);
-    if (n < 1 || bytes[0] != DIAL_FILE_START || n < sizeof bytes) return -1;
+    std::vector<uint8_t> file;
+    const FileStatus status = read_regular_file(path, file, DIAL_FILE_BYTES);
+    if (status == FileStatus::missing) return 0;
+    if (status == FileStatus::not_regular) return MODEM_FILE_NOT_REGULAR;
+    const uint8_t* bytes = file.data();
+    const size_t n = file.size();
+    if (status != FileStatus::ok || n < 1 || bytes[0] != DIAL_FILE_START || n < DIAL_FILE_BYTES) return -1;
     DialingDirectory read;
     const uint8_t* p = bytes + 1;
     for (DialEntry& e : read.entry) {
@@ -89,11 +92,7 @@ int read_dialing_directory(const std::string& path, DialingDirectory& dir) {
 }
 
 int write_dialing_directory(const std::string& path, const DialingDirectory& dir) {
-    const std::string bytes = dialing_directory_bytes(dir);
-    AtomicFile file;
-    if (!file.open(path)) return 0;
-    if (!file.write(reinterpret_cast<const uint8_t*>(bytes.data()), static_cast<int>(bytes.size()))) return 0;
-    return file.commit() ? 1 : 0;
+    return replace_file(path, dialing_directory_bytes(dir)) ? 1 : 0;
 }
 
 std::string dialing_directory_listing(const DialingDirectory& dir) {

@@ -41,7 +41,8 @@ struct DialingDirectory {
 };
 
 // 1 read; 0 no file (the directory stays as it was); -1 refused: the first
-// byte is not 0x09, or the file is short or garbled (the directory stays as it was).
+// byte is not 0x09, or the file is short or garbled; MODEM_FILE_NOT_REGULAR
+// (modem_setup.h) a directory, device or FIFO (the directory stays as it was).
 int read_dialing_directory(const std::string& path, DialingDirectory& dir);
 // 1 written whole (temporary name, renamed), 0 failed.
 int write_dialing_directory(const std::string& path, const DialingDirectory& dir);

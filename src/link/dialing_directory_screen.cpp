@@ -5,7 +5,8 @@
 #include <cstring>
 #include <string>
 
-#include "database/file_blocks.h"
+#include "database/safe_file.h"
+#include "link/modem_setup.h"
 #include "link/dialing_directory.h"
 #include "link/dialing_directory_form.h"
 #include "link/modem_dialing.h"
@@ -13,6 +14,7 @@
 #include "platform/printer.h"
 #include "texts/modem_texts.h"
 #include "ui/char_class.h"
+#include "ui/file_messages.h"
 #include "ui/keys.h"
 #include "ui/line_editor.h"
 #include "ui/list_move.h"
@@ -38,7 +40,10 @@ public:
     int run() {
         if (!m_.directory_read) {
             m_.directory_read = true;
-            if (read_dialing_directory(modem_file_path(ctx_, text::DIAL_FILE), m_.directory) < 0)
+            const int r = read_dialing_directory(modem_file_path(ctx_, text::DIAL_FILE), m_.directory);
+            if (r == MODEM_FILE_NOT_REGULAR)
+                show_not_regular_file(ui_, text::DIAL_FILE);
+            else if (r < 0)
                 show_error(ui_, text::DIAL_DAMAGED, 3, 2000, 1);
         }
         ctx_.state.carrier_lost = 0;
@@ -269,12 +274,7 @@ private:
         if (choice < 0) return;
         const std::string listing = dialing_directory_listing(m_.directory);
         if (choice == 0) {
-            AtomicFile file;
-            const bool ok = file.open(modem_file_path(ctx_, text::DIAL_PRINT_FILE)) &&
-                            file.write(reinterpret_cast<const uint8_t*>(listing.data()),
-                                       static_cast<int>(listing.size())) &&
-                            file.commit();
-            if (ok)
+            if (replace_file(modem_file_path(ctx_, text::DIAL_PRINT_FILE), listing))
                 show_status_text(ui_, text::DIAL_PRINTED_DISK, 3, 1, 2000, 0);
             else
                 show_error(ui_, text::DIAL_SAVE_FAILED, 3, 3000, 1);

@@ -21,6 +21,7 @@ int KsuBlockSource::read_block(uint8_t* block) {
     const int r = ++packets_ > KSU_SOURCE_MAX_PACKETS ? LINK_NAK : driver_.receive_packet(block);
     if (r == PACKET_DATA) {
         if (capture_) capture_->insert(capture_->end(), block, block + RECORD_BLOCK_SIZE);
+        if (on_block_) on_block_();
         return RECORD_BLOCK_SIZE;
     }
     if (r == PACKET_END) return 0;

@@ -8,6 +8,8 @@
 //   KsuBlockSource source(driver) read_block: 128 for a data packet, 0 for the end
 //                                 packet, negative on failure (the link result negated)
 //   KsuBlockSource source(driver, &bytes)   also appends every data block taken to bytes
+//   KsuBlockSource source(driver, &bytes, on_block)   and calls on_block after each
+#include <functional>
 #include <vector>
 
 #include "database/block_io.h"
@@ -35,13 +37,15 @@ inline constexpr int KSU_SOURCE_MAX_PACKETS = 8192;
 
 class KsuBlockSource final : public BlockSource {
 public:
-    explicit KsuBlockSource(SerialDriver& driver, std::vector<uint8_t>* capture = nullptr)
-        : driver_(driver), capture_(capture) {}
+    explicit KsuBlockSource(SerialDriver& driver, std::vector<uint8_t>* capture = nullptr,
+                            std::function<void()> on_block = {})
+        : driver_(driver), capture_(capture), on_block_(std::move(on_block)) {}
     int read_block(uint8_t* block) override;
 
 private:
     SerialDriver& driver_;
     std::vector<uint8_t>* capture_;
+    std::function<void()> on_block_;
     int packets_ = 0;
 };
 

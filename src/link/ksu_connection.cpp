@@ -40,7 +40,7 @@ int init_serial_port(LinkContext& ctx) {
         if (!port) {
             if (ctx.state.open_failure_path != path) {
                 ctx.state.open_failure_path = path;
-                show_error(ctx.ui, std::string(text::SERIAL_OPEN_FAILED) + path, 3, 3000, 1);
+                show_error(ctx.ui, std::string(text::SERIAL_OPEN_FAILED) + path + ": " + why, 3, 3000, 1);
             }
             return 0;
         }
@@ -161,9 +161,10 @@ int send_request(LinkContext& ctx, int download_item) {
 
 int send_configuration_request(LinkContext& ctx) { return send_line_less_record(ctx, 0x22, 0x20); }
 
-int receive_ksu_records(LinkContext& ctx, RecordContext& records, std::vector<uint8_t>* received) {
+int receive_ksu_records(LinkContext& ctx, RecordContext& records, std::vector<uint8_t>* received,
+                        std::function<void()> on_block) {
     records.origin = RecordOrigin::ksu;
-    KsuBlockSource source(ctx.driver, received);
+    KsuBlockSource source(ctx.driver, received, std::move(on_block));
     const int r = read_records(source, records);
     if (r != READ_STREAM_END) return r;
     // The KSU closes every transfer with its end packet; a data packet or two

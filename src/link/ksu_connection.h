@@ -15,6 +15,7 @@
 // After connect_ksu returned 0, records come with KsuBlockSource(ctx.driver)
 // and go with KsuBlockSink(ctx.driver) (link/ksu_blocks.h).
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -63,7 +64,7 @@ const std::string& serial_device_path(const Settings& settings, int selector);
 int port_selector(const SystemConfig& config);
 // Opens (or reopens) the configured device and applies the line settings. A
 // device that cannot be opened is reported once on the bottom line with its
-// path; the program goes on without a line. Returns 1 when the line is open.
+// path and the reason; the program goes on without a line. Returns 1 when the line is open.
 int init_serial_port(LinkContext& ctx);
 
 // The version text from a captured banner ("Version 2.0Ia?" gives "2.0Ia"):
@@ -86,8 +87,10 @@ void fixed_wait(LinkContext& ctx, uint64_t ms);
 // origin), then takes the KSU's end-of-transmission packet when the stream
 // ended with STREAM_END inside a data packet. Returns the read_records result:
 // below 7 when the records arrived, else the link failure (0x15 / 0x17).
-// With received, every data block taken is appended to it as well.
-int receive_ksu_records(LinkContext& ctx, RecordContext& records, std::vector<uint8_t>* received = nullptr);
+// With received, every data block taken is appended to it as well; on_block
+// runs after each.
+int receive_ksu_records(LinkContext& ctx, RecordContext& records, std::vector<uint8_t>* received = nullptr,
+                        std::function<void()> on_block = {});
 
 // Shown for a transfer: saved and restored bottom line around it, as the
 // program's messages do. Duration 0 leaves the text standing.

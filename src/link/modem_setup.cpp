@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "database/file_blocks.h"
+#include "database/safe_file.h"
 
 namespace velda {
 
@@ -38,19 +38,15 @@ std::string modem_setup_bytes(const ModemSetup& setup) {
 }
 
 int read_modem_setup(const std::string& path, ModemSetup& setup) {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) {
+    std::string bytes;
+    // One byte past the largest file tells a file too long to be one.
+    const FileStatus status = read_regular_file(path, bytes, SETUP_FILE_MAX + 1);
+    if (status == FileStatus::missing) {
         for (int i = SETUP_A; i <= SETUP_D; ++i) setup.command[i].clear();
         return 0;
     }
-    std::string bytes;
-    char buffer[512];
-    size_t n = 0;
-    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0 && bytes.size() <= SETUP_FILE_MAX)
-        bytes.append(buffer, n);
-    const bool read_error = std::ferror(f) != 0;
-    std::fclose(f);
-    if (read_error || bytes.size() > SETUP_FILE_MAX) return -1;
+    if (status == FileStatus::not_regular) return MODEM_FILE_NOT_REGULAR;
+    if (status != FileStatus::ok || bytes.size() > SETUP_FILE_MAX) return -1;
 
     ModemSetup read;
     size_t at = 0;
@@ -73,11 +69,7 @@ int read_modem_setup(const std::string& path, ModemSetup& setup) {
 }
 
 int write_modem_setup(const std::string& path, const ModemSetup& setup) {
-    const std::string bytes = modem_setup_bytes(setup);
-    AtomicFile file;
-    if (!file.open(path)) return 0;
-    if (!file.write(reinterpret_cast<const uint8_t*>(bytes.data()), static_cast<int>(bytes.size()))) return 0;
-    return file.commit() ? 1 : 0;
+    return replace_file(path, modem_setup_bytes(setup)) ? 1 : 0;
 }
 
 std::string setup_display_text(const ModemSetup& setup, int index) {

@@ -19,13 +19,16 @@ inline constexpr int SETUP_COMMANDS = 5;
 inline constexpr int SETUP_A = 0, SETUP_B = 1, SETUP_C = 2, SETUP_D = 3, SETUP_E = 4;
 inline constexpr int SETUP_COMMAND_MAX = 36;
 inline constexpr char SETUP_END = 0x07;
+// read_modem_setup / read_dialing_directory: the name is no regular file.
+inline constexpr int MODEM_FILE_NOT_REGULAR = -2;
 
 struct ModemSetup {
     std::string command[SETUP_COMMANDS];  // stored forms
     bool operator==(const ModemSetup&) const = default;
 };
 
-// 1 read; 0 no file (A to D cleared); -1 damaged (the commands stay as they were).
+// 1 read; 0 no file (A to D cleared); -1 damaged, MODEM_FILE_NOT_REGULAR a
+// directory, device or FIFO (the commands stay as they were).
 int read_modem_setup(const std::string& path, ModemSetup& setup);
 // 1 written (whole, to a temporary name renamed over the file), 0 failed.
 int write_modem_setup(const std::string& path, const ModemSetup& setup);

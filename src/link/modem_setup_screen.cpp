@@ -7,6 +7,7 @@
 #include "link/modem_setup.h"
 #include "texts/modem_texts.h"
 #include "ui/char_class.h"
+#include "ui/file_messages.h"
 #include "ui/keys.h"
 #include "ui/line_editor.h"
 #include "ui/screen.h"
@@ -57,7 +58,10 @@ void place_prompt_cursor(UiContext& ui) {
 
 void read_setup_file(LinkContext& ctx) {
     ModemSetup& setup = ctx.state.modem.setup;
-    if (read_modem_setup(modem_file_path(ctx, text::MODEM_SETUP_FILE), setup) < 0)
+    const int r = read_modem_setup(modem_file_path(ctx, text::MODEM_SETUP_FILE), setup);
+    if (r == MODEM_FILE_NOT_REGULAR)
+        show_not_regular_file(ctx.ui, text::MODEM_SETUP_FILE);
+    else if (r < 0)
         show_error(ctx.ui, text::MODEM_SETUP_DAMAGED, 3, 2000, 1);
 }
 

@@ -60,6 +60,17 @@ void SerialDriver::pump() {
     for (int i = 0; i < n; ++i) ring_.store(buffer[i]);
 }
 
+// The rest of a packet is read in one call once the line has had the time
+// to carry it; until then the program sleeps instead of taking each byte
+// as it comes. What is still missing afterwards is waited for byte by byte,
+// with the usual time-out.
+void SerialDriver::gather(int want) {
+    if (!port_ || ring_.count >= want) return;
+    const int missing = want - ring_.count;
+    port_->wait_readable_bytes(missing, static_cast<int>(clock_.real_ms(GATHER_LIMIT_MS)));
+    pump();
+}
+
 void SerialDriver::wait_for_next_second() { wait_for_input(1000 - clock_.now_ms() % 1000); }
 
 void SerialDriver::wait_for_input(uint64_t ms) {
@@ -144,6 +155,7 @@ int SerialDriver::receive_packet(uint8_t* block) {
             // Bytes that never make a packet end the wait as silence would.
             if (clock_.now_ms() - start >= RECEIVE_HEADER_LIMIT_MS) return LINK_NO_ANSWER;
         } while (header != PACKET_DATA && header != PACKET_END);
+        gather(PACKET_SIZE - 1);
         uint8_t number = 0, complement = 0, crc_bytes[2] = {0, 0};
         if (!receive_byte(number) || !receive_byte(complement)) return LINK_NO_ANSWER;
         for (int i = 0; i < PACKET_PAYLOAD; ++i)

@@ -43,6 +43,9 @@ inline constexpr int RECEIVE_RING_SIZE = 140;
 inline constexpr int RECEIVE_TIMEOUT_SECOND_CHANGES = 25;
 // How long receive_packet skips bytes that are no packet header.
 inline constexpr uint64_t RECEIVE_HEADER_LIMIT_MS = 25'000;
+// How long a packet's rest is waited for in one piece (9600 bit/s carries a
+// packet in 140 ms; slower lines go on byte by byte after this).
+inline constexpr uint64_t GATHER_LIMIT_MS = 1000;
 // How long a byte may wait for the transmitter before the line counts as dead.
 inline constexpr uint64_t SEND_TIMEOUT_MS = 2000;
 
@@ -103,6 +106,7 @@ public:
 private:
     int send_bytes(const uint8_t* data, int n);
     void pump();
+    void gather(int want);
 
     Clock& clock_;
     std::unique_ptr<SerialPort> port_;

@@ -31,3 +31,38 @@ char32_t cp437_to_unicode(uint8_t c) {
 }
 
 }  // namespace velda
+
+namespace velda {
+
+LineGlyph cp437_line_glyph(uint8_t c) {
+    using G = LineGlyph;
+    switch (c) {
+    case 196: case 205: return G::hline;
+    case 179: case 186: return G::vline;
+    case 218: case 201: case 213: case 214: return G::ulcorner;
+    case 191: case 187: case 184: case 183: return G::urcorner;
+    case 192: case 200: case 212: case 211: return G::llcorner;
+    case 217: case 188: case 190: case 189: return G::lrcorner;
+    case 195: case 204: case 198: case 199: return G::ltee;
+    case 180: case 185: case 181: case 182: return G::rtee;
+    case 194: case 203: case 209: case 210: return G::ttee;
+    case 193: case 202: case 207: case 208: return G::btee;
+    case 197: case 206: case 216: case 215: return G::plus;
+    case 24: case 30: return G::uarrow;
+    case 25: case 31: return G::darrow;
+    case 27: case 17: return G::larrow;
+    case 26: case 16: return G::rarrow;
+    case 219: case 220: case 223: case 221: case 222: return G::block;
+    case 176: case 177: case 178: return G::board;
+    case 7: case 249: case 250: case 254: return G::bullet;
+    case 248: return G::degree;
+    case 241: return G::plminus;
+    case 243: return G::lequal;
+    case 242: return G::gequal;
+    case 227: return G::pi;
+    case 156: return G::sterling;
+    default: return G::none;
+    }
+}
+
+}  // namespace velda

@@ -37,7 +37,60 @@ int Keyboard::read_byte() {
     if (queue_.empty() && !wait_for_key(-1)) return exhausted();
     const uint8_t b = queue_.front();
     queue_.pop_front();
+    if (pushed_ > 0) --pushed_;
     return b;
+}
+
+int Keyboard::typed_keys() const {
+    int keys = 0;
+    for (size_t i = static_cast<size_t>(pushed_); i < queue_.size(); ++i) {
+        if (queue_[i] == 0 && i + 1 < queue_.size()) ++i;
+        ++keys;
+    }
+    return keys;
+}
+
+bool Keyboard::type_key(uint8_t byte) {
+    if (buffer_full()) {
+        dropped_ = true;
+        return false;
+    }
+    queue_.push_back(byte);
+    return true;
+}
+
+bool Keyboard::type_extended(uint8_t scan_code) {
+    if (buffer_full()) {
+        dropped_ = true;
+        return false;
+    }
+    queue_.push_back(0);
+    queue_.push_back(scan_code);
+    return true;
+}
+
+void Keyboard::report_overflow() {
+    paused_ = false;
+    if (!dropped_) return;
+    dropped_ = false;
+    if (overflow_beep_) overflow_beep_();
+}
+
+bool Keyboard::take_escape() {
+    // Keys scripted ahead were not typed during anything.
+    if (!live()) return false;
+    fill(0);
+    for (size_t i = 0; i < queue_.size(); ++i) {
+        if (queue_[i] == 0) {
+            ++i;  // the scan code of an extended key is no key of its own
+            continue;
+        }
+        if (queue_[i] != KEY_ESC_BYTE) continue;
+        queue_.erase(queue_.begin() + static_cast<std::ptrdiff_t>(i));
+        if (static_cast<int>(i) < pushed_) --pushed_;
+        return true;
+    }
+    return false;
 }
 
 bool Keyboard::key_waiting() {

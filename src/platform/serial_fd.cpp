@@ -3,6 +3,8 @@
 #include "platform/clock.h"
 
 #include <poll.h>
+#include <sys/ioctl.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -35,6 +37,24 @@ bool fd_wait_readable(int fd, int real_ms) {
         const int r = ::poll(&p, 1, left > 0 ? static_cast<int>(left) : 0);
         if (r < 0 && errno == EINTR) continue;
         return r > 0 && (p.revents & POLLIN) != 0;
+    }
+}
+
+bool fd_wait_bytes(int fd, int count, int byte_us, int real_ms) {
+    const int64_t deadline = real_monotonic_ms() + (real_ms > 0 ? real_ms : 0);
+    for (;;) {
+        const int64_t left = deadline - real_monotonic_ms();
+        if (!fd_wait_readable(fd, left > 0 ? static_cast<int>(left) : 0)) return false;
+        int have = 0;
+        if (ioctl(fd, FIONREAD, &have) != 0 || have >= count || byte_us <= 0) return true;
+        const int64_t still = deadline - real_monotonic_ms();
+        if (still <= 0) return true;
+        // The rest cannot be there sooner than the line carries it.
+        int64_t us = static_cast<int64_t>(count - have) * byte_us;
+        if (us > still * 1000) us = still * 1000;
+        timespec ts{static_cast<time_t>(us / 1000000), static_cast<long>(us % 1000000) * 1000};
+        while (nanosleep(&ts, &ts) != 0 && errno == EINTR) {
+        }
     }
 }
 

@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "platform/serial_fd.h"
+#include "platform/serial_lock.h"
 
 namespace velda {
 
@@ -26,6 +27,12 @@ LineSettings decode_line_settings(uint8_t byte) {
 }
 
 namespace {
+
+// Start bit, data bits, parity, stop bits: how long one byte takes on the line.
+int byte_time_us(const LineSettings& ls) {
+    const int bits = 1 + ls.data_bits + (ls.parity != 'N' ? 1 : 0) + ls.stop_bits;
+    return ls.baud > 0 ? bits * 1'000'000 / ls.baud : 0;
+}
 
 speed_t termios_speed(int baud) {
     switch (baud) {
@@ -46,8 +53,15 @@ speed_t termios_speed(int baud) {
 // libserialport does not enumerate.
 class FdSerialPort final : public SerialPort {
 public:
-    FdSerialPort(int fd, std::string path) : fd_(fd), path_(std::move(path)) {}
-    ~FdSerialPort() override { ::close(fd_); }
+    FdSerialPort(int fd, std::string path, SerialLockFile lock)
+        : fd_(fd), path_(std::move(path)), lock_(std::move(lock)) {}
+    // The lock file goes first: once the descriptor is closed a pseudo-
+    // terminal's number may be handed to someone else at once, and they must
+    // not find our lock on it.
+    ~FdSerialPort() override {
+        lock_.release();
+        ::close(fd_);
+    }
 
     const std::string& path() const override { return path_; }
 
@@ -63,11 +77,16 @@ public:
         if (ls.stop_bits == 2) t.c_cflag |= CSTOPB;
         cfsetispeed(&t, termios_speed(ls.baud));
         cfsetospeed(&t, termios_speed(ls.baud));
-        return tcsetattr(fd_, TCSANOW, &t) == 0;
+        if (tcsetattr(fd_, TCSANOW, &t) != 0) return false;
+        byte_us_ = byte_time_us(ls);
+        return true;
     }
 
     int read_available(uint8_t* buffer, int max) override { return fd_read_available(fd_, buffer, max); }
     bool wait_readable(int real_ms) override { return fd_wait_readable(fd_, real_ms); }
+    bool wait_readable_bytes(int count, int real_ms) override {
+        return fd_wait_bytes(fd_, count, byte_us_, real_ms);
+    }
     int write(const uint8_t* data, int n, int real_ms) override { return fd_write_bounded(fd_, data, n, real_ms); }
 
     bool carrier() override {
@@ -82,15 +101,20 @@ public:
 private:
     int fd_;
     std::string path_;
+    int byte_us_ = byte_time_us(LineSettings{});
+    SerialLockFile lock_;
 };
 
 // A real serial device through libserialport.
 class LibSerialPort final : public SerialPort {
 public:
-    LibSerialPort(sp_port* port, std::string path) : port_(port), path_(std::move(path)) {
+    LibSerialPort(sp_port* port, std::string path, SerialLockFile lock)
+        : port_(port), path_(std::move(path)), lock_(std::move(lock)) {
         sp_get_port_handle(port_, &fd_);
     }
+    int fd() const { return fd_; }
     ~LibSerialPort() override {
+        lock_.release();
         sp_close(port_);
         sp_free_port(port_);
     }
@@ -111,6 +135,7 @@ public:
         sp_set_config_rts(cfg, SP_RTS_ON);
         const bool ok = sp_set_config(port_, cfg) == SP_OK;
         sp_free_config(cfg);
+        if (ok) byte_us_ = byte_time_us(ls);
         return ok;
     }
 
@@ -119,6 +144,9 @@ public:
         return r < 0 ? -1 : static_cast<int>(r);
     }
     bool wait_readable(int real_ms) override { return fd_wait_readable(fd_, real_ms); }
+    bool wait_readable_bytes(int count, int real_ms) override {
+        return fd_wait_bytes(fd_, count, byte_us_, real_ms);
+    }
 
     int write(const uint8_t* data, int n, int real_ms) override {
         const sp_return r = sp_blocking_write(port_, data, static_cast<size_t>(n),
@@ -138,45 +166,51 @@ private:
     sp_port* port_;
     int fd_ = -1;
     std::string path_;
+    int byte_us_ = byte_time_us(LineSettings{});
+    SerialLockFile lock_;
 };
 
-std::unique_ptr<SerialPort> open_with_libserialport(const std::string& path, std::string* error) {
+// nullptr with *error empty when libserialport does not know the device.
+std::unique_ptr<SerialPort> open_with_libserialport(const std::string& path, SerialLockFile& lock,
+                                                    std::string* error) {
     sp_port* port = nullptr;
     if (sp_get_port_by_name(path.c_str(), &port) != SP_OK) return nullptr;
     if (sp_open(port, SP_MODE_READ_WRITE) != SP_OK) {
-        char* message = sp_last_error_message();
-        if (error) *error = message ? message : "cannot open";
-        sp_free_error_message(message);
+        *error = open_failure_reason(sp_last_error_code(), path);
         sp_free_port(port);
         return nullptr;
     }
-    return std::make_unique<LibSerialPort>(port, path);
+    auto opened = std::make_unique<LibSerialPort>(port, path, std::move(lock));
+    if (!hold_device(opened->fd(), path, error)) return nullptr;
+    return opened;
 }
 
 }  // namespace
 
 std::unique_ptr<SerialPort> open_serial_port(const std::string& path, std::string* error) {
-    if (path.empty()) {
-        if (error) *error = "no device named";
+    std::string why;
+    auto fail = [&](std::string reason) -> std::unique_ptr<SerialPort> {
+        if (error) *error = std::move(reason);
         return nullptr;
-    }
-    std::string lib_error;
-    if (auto p = open_with_libserialport(path, &lib_error)) return p;
-    if (!lib_error.empty()) {
-        if (error) *error = lib_error;
-        return nullptr;
-    }
+    };
+    if (path.empty()) return fail("no device named");
+    // The lock file first, so the reason names the program that holds it;
+    // then the device itself, locked on its own descriptor.
+    SerialLockFile lock;
+    if (!lock.acquire(path, system_lock_dir(), &why)) return fail(why);
+    if (auto p = open_with_libserialport(path, lock, &why)) return p;
+    if (!why.empty()) return fail(why);
     const int fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        if (error) *error = std::strerror(errno);
-        return nullptr;
-    }
+    if (fd < 0) return fail(open_failure_reason(errno, path));
     if (!isatty(fd)) {
         ::close(fd);
-        if (error) *error = "not a terminal device";
-        return nullptr;
+        return fail("not a terminal device");
     }
-    return std::make_unique<FdSerialPort>(fd, path);
+    if (!hold_device(fd, path, &why)) {
+        ::close(fd);
+        return fail(why);
+    }
+    return std::make_unique<FdSerialPort>(fd, path, std::move(lock));
 }
 
 }  // namespace velda

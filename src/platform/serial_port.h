@@ -43,6 +43,12 @@ public:
     virtual int read_available(uint8_t* buffer, int max) = 0;
     // Waits up to real_ms for input. True when a byte can be read.
     virtual bool wait_readable(int real_ms) = 0;
+    // Waits up to real_ms for count bytes, without a wake-up per byte where
+    // the line allows it. True when at least one byte can be read.
+    virtual bool wait_readable_bytes(int count, int real_ms) {
+        (void)count;
+        return wait_readable(real_ms);
+    }
     // Writes up to n bytes, waiting at most real_ms for the line to take them.
     // Returns the number written (fewer than n when the line would not take more).
     virtual int write(const uint8_t* data, int n, int real_ms) = 0;
@@ -53,8 +59,11 @@ public:
     virtual void discard_input() = 0;
 };
 
-// Opens a device for reading and writing, raw, no flow control. On failure
-// returns nullptr and puts a short reason into *error (when given).
+// Opens a device for reading and writing, raw, no flow control, and holds it
+// for this program alone while it is open: the UUCP lock file in the system's
+// lock directory, an advisory lock on the device and TIOCEXCL. On failure
+// returns nullptr and puts a short reason into *error (when given): "no such
+// device", "permission denied (group dialout)", "held by NAME (PID N)" ...
 std::unique_ptr<SerialPort> open_serial_port(const std::string& path, std::string* error = nullptr);
 
 }  // namespace velda

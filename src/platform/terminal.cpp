@@ -1,10 +1,12 @@
 #include "platform/terminal.h"
 
 #include <cerrno>
+#include <climits>
 #include <clocale>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <cwchar>
 #include <string>
 #include <poll.h>
 #include <termios.h>
@@ -12,9 +14,11 @@
 
 #define NCURSES_WIDECHAR 1
 #include <ncursesw/curses.h>
+#include <ncursesw/term.h>
 
 #include "platform/cp437.h"
 #include "platform/escape_keys.h"
+#include "platform/serial_lock.h"
 
 namespace velda {
 
@@ -22,13 +26,73 @@ namespace {
 
 // What a signal handler needs to give the terminal back without calling into
 // curses (which is not async-signal-safe): the saved terminal modes and the
-// bytes that leave the alternate screen and show the cursor.
+// bytes that reset the attributes, show the cursor, leave the keypad and
+// cursor-key application modes and the alternate screen. Taken from the
+// terminal's description at start; these are xterm's.
 termios g_saved_modes{};
 bool g_have_modes = false;
-char g_reset_bytes[64] = "\033[0m\033[?25h\033[?1049l\033[0 q";
+char g_reset_bytes[256] = "\033[0m\033[?25h\033[?1l\033>\033[?1049l\033[0 q";
 volatile sig_atomic_t g_active = 0;
 
+// A capability string of the current terminal, empty when it has none.
+std::string capability(const char* name) {
+    const char* s = tigetstr(const_cast<char*>(name));
+    return s && s != reinterpret_cast<const char*>(-1) ? s : "";
+}
+
+void take_reset_bytes() {
+    std::string bytes;
+    for (const char* name : {"sgr0", "cnorm", "rmkx", "rmcup"}) bytes += capability(name);
+    bytes += "\033[0 q";
+    if (bytes.size() < sizeof g_reset_bytes) std::memcpy(g_reset_bytes, bytes.c_str(), bytes.size() + 1);
+}
+
+// Which CP437 codes the locale can show; the others are drawn from the
+// alternate character set where it has a stand-in.
+bool g_locale_shows[256];
+
+void learn_locale() {
+    for (int c = 0; c < 256; ++c) {
+        char buf[MB_LEN_MAX];
+        std::mbstate_t state{};
+        g_locale_shows[c] = std::wcrtomb(buf, static_cast<wchar_t>(cp437_to_unicode(static_cast<uint8_t>(c))),
+                                         &state) != static_cast<size_t>(-1);
+    }
+}
+
+chtype alternate_glyph(LineGlyph g) {
+    switch (g) {
+    case LineGlyph::hline: return ACS_HLINE;
+    case LineGlyph::vline: return ACS_VLINE;
+    case LineGlyph::ulcorner: return ACS_ULCORNER;
+    case LineGlyph::urcorner: return ACS_URCORNER;
+    case LineGlyph::llcorner: return ACS_LLCORNER;
+    case LineGlyph::lrcorner: return ACS_LRCORNER;
+    case LineGlyph::ltee: return ACS_LTEE;
+    case LineGlyph::rtee: return ACS_RTEE;
+    case LineGlyph::ttee: return ACS_TTEE;
+    case LineGlyph::btee: return ACS_BTEE;
+    case LineGlyph::plus: return ACS_PLUS;
+    case LineGlyph::uarrow: return ACS_UARROW;
+    case LineGlyph::darrow: return ACS_DARROW;
+    case LineGlyph::larrow: return ACS_LARROW;
+    case LineGlyph::rarrow: return ACS_RARROW;
+    case LineGlyph::block: return ACS_BLOCK;
+    case LineGlyph::board: return ACS_CKBOARD;
+    case LineGlyph::bullet: return ACS_BULLET;
+    case LineGlyph::degree: return ACS_DEGREE;
+    case LineGlyph::plminus: return ACS_PLMINUS;
+    case LineGlyph::lequal: return ACS_LEQUAL;
+    case LineGlyph::gequal: return ACS_GEQUAL;
+    case LineGlyph::pi: return ACS_PI;
+    case LineGlyph::sterling: return ACS_STERLING;
+    case LineGlyph::none: break;
+    }
+    return '?';
+}
+
 void restore_from_signal(int sig) {
+    release_serial_lock_at_signal();
     if (g_active) {
         if (g_have_modes) tcsetattr(STDIN_FILENO, TCSAFLUSH, &g_saved_modes);
         ssize_t ignored = write(STDOUT_FILENO, g_reset_bytes, std::strlen(g_reset_bytes));
@@ -59,11 +123,33 @@ void terminal_exit_hook() {
 
 }  // namespace
 
-bool TerminalScreen::start() {
-    if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) return false;
+std::string terminal_start_message(TerminalStart why) {
+    switch (why) {
+    case TerminalStart::not_a_terminal: return "VELDA must be started in a terminal.";
+    case TerminalStart::unusable_terminal: {
+        const char* term = std::getenv("TERM");
+        return std::string("VELDA cannot run on this terminal (TERM=") + (term ? term : "") +
+               "): it has no cursor addressing.";
+    }
+    case TerminalStart::started: break;
+    }
+    return "";
+}
+
+TerminalStart TerminalScreen::start() {
+    if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) return TerminalStart::not_a_terminal;
+    // Asked before curses takes the screen: initscr would end the program on
+    // an unknown terminal, and a dumb one would take keys with nothing shown.
+    int error = 0;
+    if (setupterm(nullptr, STDOUT_FILENO, &error) != OK) return TerminalStart::unusable_terminal;
+    const bool addressable = !capability("cup").empty();
+    del_curterm(cur_term);
+    if (!addressable) return TerminalStart::unusable_terminal;
     if (tcgetattr(STDIN_FILENO, &g_saved_modes) == 0) g_have_modes = true;
     setlocale(LC_ALL, "");
-    if (!initscr()) return false;
+    learn_locale();
+    if (!newterm(nullptr, stdout, stdin)) return TerminalStart::unusable_terminal;
+    take_reset_bytes();
     raw();
     noecho();
     nonl();
@@ -92,7 +178,7 @@ bool TerminalScreen::start() {
     sigemptyset(&sa.sa_mask);
     for (int sig : {SIGTERM, SIGHUP, SIGINT, SIGQUIT}) sigaction(sig, &sa, nullptr);
     shadow_valid_ = false;
-    return true;
+    return TerminalStart::started;
 }
 
 void TerminalScreen::shutdown() {
@@ -159,10 +245,15 @@ void TerminalScreen::render(const Console& console) {
             Cell& old = shadow_[(y - 1) * Console::WIDTH + x - 1];
             if (shadow_valid_ && old == c) continue;
             old = c;
-            wchar_t wide[2] = {static_cast<wchar_t>(cp437_to_unicode(c.ch)), 0};
             attr_t a = A_NORMAL;
             if (c.attr & 0x80) a |= A_BLINK;
             if (!g_bright_colours && (c.attr & 0x08)) a |= A_BOLD;
+            if (!g_locale_shows[c.ch]) {
+                const chtype pair = has_colors() ? COLOR_PAIR(pair_for(c.attr)) : 0;
+                mvaddch(y - 1, x - 1, alternate_glyph(cp437_line_glyph(c.ch)) | a | pair);
+                continue;
+            }
+            wchar_t wide[2] = {static_cast<wchar_t>(cp437_to_unicode(c.ch)), 0};
             cchar_t cc;
             setcchar(&cc, wide, a, has_colors() ? pair_for(c.attr) : 0, nullptr);
             mvadd_wch(y - 1, x - 1, &cc);
@@ -187,12 +278,18 @@ void TerminalScreen::beep() {
 bool TerminalKeyboard::fill(int timeout_ms) {
     screen_.render(console_);
     pollfd p{STDIN_FILENO, POLLIN, 0};
-    const int r = poll(&p, 1, timeout_ms);
+    int r = poll(&p, 1, 0);
+    if (r == 0 && timeout_ms != 0) {
+        // Nothing was typed ahead: what comes now comes while the program waits.
+        end_pause();
+        r = poll(&p, 1, timeout_ms);
+    }
     if (r == 0) return false;
     // EINTR is a resize (SIGWINCH), which getch below reports. Anything else:
     // the terminal is gone, and nobody can answer any question any more.
     if ((r < 0 && errno != EINTR) || (r > 0 && (p.revents & (POLLHUP | POLLERR | POLLNVAL)))) {
         screen_.shutdown();
+        release_serial_lock_at_signal();  // no destructor runs on this way out
         std::_Exit(1);
     }
     const size_t before = queue_.size();
@@ -200,16 +297,14 @@ bool TerminalKeyboard::fill(int timeout_ms) {
     // Keys typed while the screen cannot be shown would answer questions
     // nobody has seen.
     if (screen_.active() && !screen_.big_enough()) queue_.resize(before);
+    report_overflow();
     return queue_.size() > before;
 }
 
 int TerminalKeyboard::exhausted() { return KEY_ESC_BYTE; }
 
 void TerminalKeyboard::translate(int key) {
-    auto ext = [this](uint8_t code) {
-        queue_.push_back(0);
-        queue_.push_back(code);
-    };
+    auto ext = [this](uint8_t code) { type_extended(code); };
     switch (key) {
     case KEY_UP: ext(scan::UP); return;
     case KEY_DOWN: ext(scan::DOWN); return;
@@ -222,8 +317,8 @@ void TerminalKeyboard::translate(int key) {
     case KEY_IC: ext(scan::INS); return;
     case KEY_DC: ext(scan::DEL); return;
     case KEY_BTAB: ext(scan::SHIFT_TAB); return;
-    case KEY_BACKSPACE: queue_.push_back(KEY_BACKSPACE_BYTE); return;
-    case KEY_ENTER: queue_.push_back(KEY_ENTER_BYTE); return;
+    case KEY_BACKSPACE: type_key(KEY_BACKSPACE_BYTE); return;
+    case KEY_ENTER: type_key(KEY_ENTER_BYTE); return;
     case KEY_RESIZE: screen_.resized(console_); return;
     default: break;
     }
@@ -237,7 +332,7 @@ void TerminalKeyboard::translate(int key) {
         // Alt+key arrives as ESC followed by the key.
         const int next = getch();
         if (next == ERR) {
-            queue_.push_back(KEY_ESC_BYTE);
+            type_key(KEY_ESC_BYTE);
             return;
         }
         if (next == '[' || next == 'O') {
@@ -249,7 +344,7 @@ void TerminalKeyboard::translate(int key) {
                 if (ends_escape_sequence(static_cast<char>(next), static_cast<char>(b))) break;
             }
             if (seq.size() == 1) {  // ESC then a typed "[" or "O"
-                queue_.push_back(KEY_ESC_BYTE);
+                type_key(KEY_ESC_BYTE);
                 translate(next);
                 return;
             }
@@ -267,13 +362,13 @@ void TerminalKeyboard::translate(int key) {
         }
         if (next >= '1' && next <= '9') { ext(static_cast<uint8_t>(scan::ALT_1 + (next - '1'))); return; }
         if (next == '0') { ext(0x81); return; }
-        queue_.push_back(KEY_ESC_BYTE);
+        type_key(KEY_ESC_BYTE);
         translate(next);
         return;
     }
-    if (key == 127) { queue_.push_back(KEY_BACKSPACE_BYTE); return; }
-    if (key == '\n') { queue_.push_back(KEY_ENTER_BYTE); return; }
-    if (key >= 0 && key < 256) queue_.push_back(static_cast<uint8_t>(key));
+    if (key == 127) { type_key(KEY_BACKSPACE_BYTE); return; }
+    if (key == '\n') { type_key(KEY_ENTER_BYTE); return; }
+    if (key >= 0 && key < 256) type_key(static_cast<uint8_t>(key));
 }
 
 }  // namespace velda

@@ -1,16 +1,25 @@
 #pragma once
 // The real screen and keyboard: the Console shown on an ncursesw terminal, and
 // terminal keys translated into the PC's byte codes.
+#include <string>
+
 #include "platform/console.h"
 #include "platform/keyboard.h"
 
 namespace velda {
 
+// Why the terminal could not be taken over.
+enum class TerminalStart { started, not_a_terminal, unusable_terminal };
+// The line for standard error when start() failed.
+std::string terminal_start_message(TerminalStart why);
+
 class TerminalScreen {
 public:
-    // Takes over the terminal; the terminal is given back by shutdown(), at
-    // exit, and on SIGTERM, SIGHUP and SIGINT.
-    bool start();
+    // Takes over the terminal; the terminal is given back (modes, keypad and
+    // cursor keys, alternate screen, cursor) by shutdown(), at exit, and on
+    // SIGTERM, SIGHUP, SIGINT and SIGQUIT. A terminal without cursor
+    // addressing (TERM=dumb) is refused before anything is drawn.
+    [[nodiscard]] TerminalStart start();
     void shutdown();
     // Lends the terminal to a child program and takes it back with a full redraw.
     void suspend();

@@ -23,6 +23,8 @@ namespace velda {
 struct ReportState {
     int16_t report_item = 0;
     int16_t report_top = 0;
+    // The last report was stopped by a key, which waits for the menu bar.
+    bool stopped_by_key = false;
 };
 
 struct ReportContext {

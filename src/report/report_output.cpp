@@ -68,6 +68,7 @@ int ReportOutput::print_check() {
     }
     if (ui_.keys.key_waiting()) {
         stopped_ = true;
+        stopped_by_key_ = true;
         return 1;
     }
     return 0;

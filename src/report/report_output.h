@@ -40,6 +40,8 @@ public:
     [[nodiscard]] int print_check();
     // This section was told to stop.
     bool stopped() const { return stopped_ || aborted_; }
+    // A key typed while printing stopped it (the key is still waiting).
+    bool stopped_by_key() const { return stopped_by_key_; }
     void print_title(std::string_view text, int width);
     void print_rule(int width);
     void print_newlines(int count);
@@ -60,6 +62,7 @@ private:
     Printer printer_;
     bool aborted_ = false;
     bool stopped_ = false;
+    bool stopped_by_key_ = false;
     size_t bytes_ = 0;
     // Lines go to the printer a few kilobytes at a time, and at every page end.
     std::string pending_;

@@ -202,6 +202,7 @@ const ReportItemHandler report_item_handlers[31] = {
 };
 
 bool run_report_item(ReportContext& ctx, int item) {
+    ctx.state.stopped_by_key = false;
     if (item < 0 || item >= ITEMS) return false;
     if (!nation_allows(ctx.config, item)) {
         show_error(ctx.ui, text::NATION_NOT_MATCHED, 3, 3000, 1);
@@ -212,6 +213,7 @@ bool run_report_item(ReportContext& ctx, int item) {
     build_station_index(run.stations, ctx.db.numbering.station_numbers);
     report_item_handlers[item](run);
     out.finish();
+    ctx.state.stopped_by_key = out.stopped_by_key();
     return true;
 }
 

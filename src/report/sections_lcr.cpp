@@ -1,6 +1,7 @@
 // The least-cost-routing tables on paper (United Kingdom variant).
 #include "report/report_format.h"
 #include "report/report_sections.h"
+#include "texts/lcr_texts.h"
 #include "texts/report_texts.h"
 #include "texts/system_texts.h"
 

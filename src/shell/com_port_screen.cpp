@@ -1,6 +1,7 @@
 #include <cstdio>
 
 #include "database/configuration_file.h"
+#include "link/ksu_connection.h"
 #include "platform/keyboard.h"
 #include "shell/commands.h"
 #include "shell/handlers.h"
@@ -32,7 +33,7 @@ void set_bits(uint8_t& settings, uint8_t mask, uint8_t value) {
     settings = static_cast<uint8_t>((settings & ~mask) | value);
 }
 
-void draw_com_port_screen(UiContext& ui) {
+void draw_com_port_screen(UiContext& ui, const Settings& settings) {
     full_screen_window(ui);
     set_colour(ui, COLOUR_WORK);
     ui.con.clear_window();
@@ -40,6 +41,13 @@ void draw_com_port_screen(UiContext& ui) {
     draw_hline(ui, 11, 8, 67, box::LIGHT_H);
     for (int i = 0; i < 10; ++i) put_at(ui, 12, 10 + i, text::COM_PORT_LINES[i]);
     put_at(ui, 22, 7, text::CURRENT_SETTING);
+    // What F1, F2 and F3 really open (COM3 is driven as COM1), clipped to the screen.
+    for (int port = 0; port < 3; ++port) {
+        char line[Console::WIDTH + 1];
+        std::snprintf(line, sizeof line - 11, text::COM_DEVICE_FORMAT, port + 1,
+                      serial_device_path(settings, port).c_str());
+        put_at(ui, 12, 21 + port, line);
+    }
 }
 
 // The key's effect on the working copies; false for a key the screen does not take.
@@ -84,7 +92,7 @@ std::string com_setting_text(int port_index, uint8_t s) {
 
 int com_port_screen(App& app) {
     UiContext& ui = app.ui;
-    draw_com_port_screen(ui);
+    draw_com_port_screen(ui, app.settings);
     int port = app.config.com_port - 1;
     if (port < 0 || port > 2) port = 0;
     uint8_t settings = app.config.line_settings;

@@ -14,10 +14,13 @@
 // STATION
 #include "editors/station/station_screens.h"
 // TABLES
+#include "editors/tables/charging_tables.h"
 #include "editors/tables/dialing_tables.h"
+#include "editors/tables/speed_zone.h"
+#include "editors/tables/system_speed.h"
+#include "editors/tables/station_speed.h"
 #include "editors/tables/tie_routing.h"
 #include "editors/tables/toll_tables.h"
-#include "editors/tables/station_speed.h"
 // FLEX NO
 #include "editors/numbering/numbering_screens.h"
 // LCR
@@ -66,15 +69,18 @@ constexpr Binding BINDINGS[] = {
     {MENU_STATION, 4, run_editor<button_assignment_screen>},
 
     // TABLES
+    {MENU_TABLES, 1, run_editor<system_speed_screen>},
+    {MENU_TABLES, 2, run_editor<speed_zone_screen>},
     {MENU_TABLES, 3, run_editor<exception_tables_screen>},
     {MENU_TABLES, 4, run_editor<canned_toll_screen>},
+    {MENU_TABLES, 5, run_editor<charging_tables_screen>},
     {MENU_TABLES, 6, run_editor<tie_routing_screen>},
     {MENU_TABLES, 7, run_editor<directory_dial_screen>},
     {MENU_TABLES, 8, run_editor<vm_dialing_screen>},
+    {MENU_TABLES, 9, run_editor<station_speed_screen>},
     {MENU_TABLES, 10, run_editor<co_line_name_screen>},
     {MENU_TABLES, 11, run_editor<digit_insert_screen>},
     {MENU_TABLES, 12, run_editor<isdn_did_screen>},
-    {MENU_TABLES, 9, run_editor<station_speed_screen>},
 
     // FLEX NO
     {MENU_FLEX, 1, run_editor<station_number_screen>},

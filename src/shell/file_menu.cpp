@@ -1,5 +1,6 @@
 // WRITE FILE and READ FILE: the customer's files joined to the bottom line.
 #include "database/customer_file.h"
+#include "shell/customer_file_messages.h"
 #include "shell/handlers.h"
 #include "texts/file_texts.h"
 
@@ -62,22 +63,9 @@ int read_customer_file(App& app) {
     show_status_text(ui, text::READING_CUSTOMER_FILE, 3, 1, 0, 0);
     RecordContext ctx = record_context(app);
     const int r = load_customer_file(files_of(app), ctx, true);
-    switch (r) {
-    case CUSTOMER_FILE_CANNOT_OPEN:
-        show_error(ui, text::CUSTOMER_FILE_NOT_READ, 3, 3000, 0);
-        break;
-    case CUSTOMER_FILE_INCOMPLETE:
-        show_error(ui, text::CUSTOMER_FILE_INCOMPLETE_TEXT, 3, 3000, 0);
-        break;
-    case CUSTOMER_FILE_READ_FAILED:
-        show_error(ui, text::CUSTOMER_FILE_READ_ERROR, 3, 3000, 0);
-        break;
-    default:
-        show_status_text(ui, text::READ_COMPLETE, 3, 1, 3000, 0);
-        break;
-    }
+    show_customer_file_result(ui, r, app.customer_name, true);
     // Whatever was decoded now differs from the KSU and from the file on disk.
-    if (r != CUSTOMER_FILE_CANNOT_OPEN) app.changes.set_all_modified_flags();
+    if (customer_file_loaded(r)) app.changes.set_all_modified_flags();
     restore_bottom_line(ui, saved);
     return 1;
 }

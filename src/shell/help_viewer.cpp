@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <unistd.h>
+
+#include "database/safe_file.h"
 
 #include "texts/help_texts.h"
 #include "texts/shell_texts.h"
@@ -37,9 +40,19 @@ void show_page(UiContext& ui, const std::vector<std::string>& page) {
 
 }  // namespace
 
+std::FILE* open_help_file(const char* path, bool* not_regular) {
+    FileStatus status;
+    const int fd = open_regular_file(path, status);
+    if (not_regular) *not_regular = status == FileStatus::not_regular;
+    if (fd < 0) return nullptr;
+    std::FILE* f = fdopen(fd, "rb");
+    if (!f) ::close(fd);
+    return f;
+}
+
 std::string read_help_topic(const char* path, int topic) {
     if (topic < 0 || topic >= HELP_TOPIC_COUNT) return {};
-    std::FILE* f = std::fopen(path, "rb");
+    std::FILE* f = open_help_file(path);
     if (!f) return {};
     std::string text;
     long start = 0, end = 0;

@@ -3,6 +3,7 @@
 // current screen, page by page, until ESC. The file's layout is in
 // texts/help_file_format.h.
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,10 @@
 namespace velda {
 
 struct UiContext;
+
+// The help file for reading, or null: a FIFO, a device or a directory in its
+// place is refused without blocking (*not_regular says so when given).
+std::FILE* open_help_file(const char* path, bool* not_regular = nullptr);
 
 // The raw text of a topic as the viewer reads it: at most 8,000 bytes, cut at
 // a NUL. Empty when the file, the topic number or its index entry is unusable.

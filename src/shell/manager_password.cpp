@@ -99,6 +99,11 @@ bool manager_password_matches(std::string_view typed, const uint8_t* field, bool
     return false;
 }
 
+// The one file not replaced whole: the help file is prepared outside this
+// program and may be shared by several installations (a link, another
+// owner, a read-only directory beside a writable file). Rewriting its 21
+// bytes in place keeps all of that; a write that small within one block
+// reaches the disk whole or not at all, so no torn field is left behind.
 int write_password_field(const char* help_file, const uint8_t* field) {
     std::FILE* f = std::fopen(help_file, "r+b");
     if (!f) return -1;

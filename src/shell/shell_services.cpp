@@ -125,7 +125,7 @@ void ShellServices::fixed_wait(App& app, uint64_t ms) {
     velda::fixed_wait(ctx, ms);
 }
 
-int ShellServices::read_configuration_record(App& app, BlockSource* source, ReplacingFileWriter* file) {
+int ShellServices::read_configuration_record(App& app, BlockSource* source, AtomicFile* file) {
     RecordContext rc = tracked_context(app, source ? RecordOrigin::file : RecordOrigin::ksu);
     std::vector<uint8_t> kept;
     if (file) rc.config_file_out = &kept;
@@ -150,17 +150,20 @@ int ShellServices::read_customer_file(App& app, const std::string&) {
     CustomerFiles files;
     files.customer = app.customer_name;
     RecordContext rc = tracked_context(app, RecordOrigin::file);
-    // With the extension file: initialisation has just cleared the monitor-link
-    // tables that the configuration read took from it.
+    // With the extension file, as READ FILE: the database initialisation
+    // before this read has set its ISDN station attributes to 0, and the next
+    // WRITE FILE would store those zeros over the installer's values.
     return load_customer_file(files, rc, true);
 }
 
-void ShellServices::read_extension_file(App& app, const std::string& path) {
+int ShellServices::read_extension_file(App& app, const std::string& path) {
     ExtensionData data;
     ExtensionFound found;
-    if (!velda::read_extension_file(path, data, &found)) return;
+    const FileStatus status = velda::read_extension_file(path, data, &found);
+    if (status != FileStatus::ok) return status == FileStatus::not_regular ? CONFIG_FILE_NOT_REGULAR : CONFIG_FILE_MISSING;
     RecordContext rc = tracked_context(app, RecordOrigin::file);
     apply_extension_data(rc, data, found);
+    return CONFIG_FILE_OK;
 }
 
 ShellServices& services(App& app) {

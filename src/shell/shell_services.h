@@ -12,7 +12,7 @@
 
 namespace velda {
 
-class ReplacingFileWriter;
+class AtomicFile;
 
 class ShellServices {
 public:
@@ -57,14 +57,15 @@ public:
     // Decodes a configuration record (class "$") into the KSU defaults, from
     // `source` or, when it is null, from the KSU link. With `file` every line
     // is also written to the new configuration file. The read result.
-    virtual int read_configuration_record(App& app, BlockSource* source, ReplacingFileWriter* file);
+    virtual int read_configuration_record(App& app, BlockSource* source, AtomicFile* file);
     virtual void apply_ksu_defaults(App& app);
     // The whole database to its defaults (the caller decides about asking).
     virtual void init_database(App& app);
-    // The customer file read into the tables; tables are not marked changed.
-    // A CUSTOMER_FILE_ result code.
+    // The customer file and its extension file read into the tables; tables
+    // are not marked changed. A CUSTOMER_FILE_ result code.
     virtual int read_customer_file(App& app, const std::string& path);
-    virtual void read_extension_file(App& app, const std::string& path);
+    // CONFIG_FILE_OK, _MISSING (nothing changed) or _NOT_REGULAR (refused).
+    virtual int read_extension_file(App& app, const std::string& path);
 };
 
 // The services installed in the App, or the program's defaults.

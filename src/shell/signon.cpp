@@ -5,6 +5,7 @@
 #include "database/configuration_file.h"
 #include "database/customer_file.h"
 #include "database/customer_files_lookup.h"
+#include "shell/customer_file_messages.h"
 #include "shell/manager_password.h"
 #include "shell/shell_services.h"
 #include "texts/file_texts.h"
@@ -180,13 +181,17 @@ int sign_on(App& app) {
                 const std::string target = configuration_file_path(app);
                 const std::string from = first_configuration_file(".", target);
                 if (!from.empty()) {
-                    if (copy_file(from, target) == CONFIG_FILE_OK) {
+                    const int copied = copy_file(from, target);
+                    if (copied == CONFIG_FILE_OK) {
                         // Read at once: the copy's nation and defaults hold for this run too.
                         read_configuration_file(app, target);
                         have_configuration = true;
                         continue;
                     }
-                    show_error(ui, text::COPY_FAILED, 3, 3000, 1);
+                    if (copied == CONFIG_FILE_NOT_REGULAR)
+                        show_not_regular_file(ui, from);
+                    else
+                        show_error(ui, text::COPY_FAILED, 3, 3000, 1);
                 }
                 if (ask_make_from_ksu(app) != 1) return end_program(app);
             }
@@ -205,12 +210,7 @@ int sign_on(App& app) {
         const std::string cst = find_file_ignoring_case(".", app.customer_name + CUSTOMER_FILE_EXTENSION);
         if (!cst.empty()) {
             show_status_text(ui, text::PLEASE_WAIT, 3, 0, 0, 0);
-            switch (s.read_customer_file(app, cst)) {
-            case CUSTOMER_FILE_CANNOT_OPEN: show_error(ui, text::CUSTOMER_FILE_NOT_READ, 3, 3000, 0); break;
-            case CUSTOMER_FILE_INCOMPLETE: show_error(ui, text::CUSTOMER_FILE_INCOMPLETE_TEXT, 3, 3000, 0); break;
-            case CUSTOMER_FILE_READ_FAILED: show_error(ui, text::CUSTOMER_FILE_READ_ERROR, 3, 3000, 0); break;
-            default: break;
-            }
+            show_customer_file_result(ui, s.read_customer_file(app, cst), app.customer_name, false);
             // What was read is what is on disk: nothing to save yet.
             app.changes.clear_modified_flags();
         }

@@ -21,7 +21,9 @@ int ask_manager_password(App& app);
 // The customer name step: 0 done (customer_name set, `customer_exists`), SIGNON_EXIT on Alt-X.
 int ask_customer_name(App& app, bool& customer_exists);
 
-// Makes the configuration file from the KSU: 1 on success, 0 on failure.
+// Makes the configuration file from the KSU: 1 on success, 0 on failure,
+// MAKE_CONFIG_NOT_TRIED when a KSU password it needs is not set (said already).
+inline constexpr int MAKE_CONFIG_NOT_TRIED = -1;
 int make_configuration_from_ksu(App& app);
 // Reads an existing configuration file: header into the configuration,
 // record into the KSU defaults, then the customer's extension file.

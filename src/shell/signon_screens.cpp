@@ -79,11 +79,12 @@ int nation_screen(App& app, NationScreenUse use) {
         }
         if (code == key::ENTER) {
             app.config.nation_code = nation;
-            if (make_configuration_from_ksu(app) == 1) {
+            const int made = make_configuration_from_ksu(app);
+            if (made == 1) {
                 show_status_text(ui, text::CONFIG_LOAD_COMPLETE, 3, 0, 3000, 0);
                 return NATION_LOADED;
             }
-            show_error(ui, text::SYSTEM_ID_MISMATCH, 3, 3000, 0);
+            if (made != MAKE_CONFIG_NOT_TRIED) show_error(ui, text::SYSTEM_ID_MISMATCH, 3, 3000, 0);
             // The messages left the bottom line selected and written on: the
             // nation screen goes on with its own window and an empty row 25.
             full_screen_window(ui);

@@ -46,7 +46,7 @@ private:
 }  // namespace
 
 bool read_help_file_password(App& app, const char* path) {
-    std::FILE* f = std::fopen(path, "rb");
+    std::FILE* f = open_help_file(path);
     if (!f) return false;
     std::memset(app.manager_password_field, 0, sizeof app.manager_password_field);
     app.manager_password_from_file = false;
@@ -100,22 +100,28 @@ int run_velda() {
     SystemConfig config;
 
     {
-        std::FILE* f = std::fopen(text::HELP_FILE_NAME, "rb");
+        bool not_regular = false;
+        std::FILE* f = open_help_file(text::HELP_FILE_NAME, &not_regular);
         if (!f) {
-            std::fprintf(stderr, "\n\a %s %s\n%s \n", text::NO_HELP_FILE, text::HELP_FILE_NAME,
-                         text::NEED_HELP_FILE);
+            std::fprintf(stderr, "\n\a %s %s\n%s \n", not_regular ? text::HELP_FILE_NOT_REGULAR : text::NO_HELP_FILE,
+                         text::HELP_FILE_NAME, text::NEED_HELP_FILE);
             return 1;
         }
         std::fclose(f);
     }
 
+    // Before the screen is taken, so that they stay readable after the run.
+    print_settings_warnings(settings);
     TerminalScreen screen;
-    if (!screen.start()) {
-        std::fprintf(stderr, "VELDA must be started in a terminal.\n");
+    if (const TerminalStart started = screen.start(); started != TerminalStart::started) {
+        std::fprintf(stderr, "%s\n", terminal_start_message(started).c_str());
         return 1;
     }
     SystemClock clock(settings.time_scale);
     TerminalKeyboard keyboard(screen, console);
+    keyboard.set_overflow_beep([&screen, &settings] {
+        if (settings.sound) screen.beep();
+    });
     Speaker speaker(settings.sound, [&screen] { screen.beep(); });
     UiContext ui{console, keyboard, clock, speaker, {}};
     ui.help_viewer = show_help;
@@ -126,6 +132,7 @@ int run_velda() {
     install_carrier_watch(carrier_watch, ui);
     app.serial.on_wait = [&carrier_watch] { carrier_watch.poll(); };
     clock.set_before_wait([&] {
+        keyboard.note_pause();
         carrier_watch.poll();
         screen.render(console);
     });

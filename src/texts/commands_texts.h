@@ -30,5 +30,7 @@ inline constexpr char COM_SETTING_FORMAT[] = "%4d,%c,%1d,%1d,%s%1d";
 inline constexpr char COM_PREFIX[] = "COM";
 inline constexpr char ONLY_MANAGER_SAVES[] = " Not allowed to Save.. Only Manager can Save. ";
 inline constexpr char COM_SETTINGS_NOT_SAVED[] = " Cannot write the configuration file. ";
+// Under the box: the device each port selection opens.
+inline constexpr char COM_DEVICE_FORMAT[] = "COM%d = %s";
 
 }  // namespace velda::text

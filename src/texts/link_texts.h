@@ -65,6 +65,13 @@ inline constexpr char LINK_ERROR_NO_PARAMETER[] = "Can't read paramters (NO para
 inline constexpr char LINK_ERROR_ID_MISMATCH[] = "Customer ID does not match .. ";
 inline constexpr char LINK_ERROR_CONFIG_MISMATCH[] = "system configuration does not match .. ";
 
+// How far a transfer has come, after its progress text; ESC to stop it.
+inline constexpr char UPLOAD_PROGRESS_FORMAT[] = "%d/%d blocks";
+inline constexpr char DOWNLOAD_PROGRESS_FORMAT[] = "%d blocks";
+inline constexpr char STOP_TRANSFER_QUESTION[] = " Stop the transfer ? [y/n] : ";
+inline constexpr char TRANSFER_STOPPED[] = " Transfer stopped .... ";
+inline constexpr char DOWNLOAD_STOPPED_FORMAT[] = " Transfer stopped: %d records kept .... ";
+
 // A device that cannot be opened (reported once, with its path).
 inline constexpr char SERIAL_OPEN_FAILED[] = " Can't open serial port ";
 

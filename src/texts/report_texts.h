@@ -293,18 +293,6 @@ inline constexpr const char* FEATURE_CODE_NAMES[38] = {
 };
 
 // Least-cost routing.
-inline constexpr const char* LCR_OPTION_LABELS[10] = {
-    " MCL-LCR Access                [Yes/No]     ",
-    " Auto Route Selection          [Yes/No]     ",
-    " Inhibit 121 Option            [Yes/No]     ",
-    " Extension Billing Via MCL     [Yes/No]     ",
-    " Extension Billing Via ROUTE 3 [Yes/No]     ",
-    " Extension Billing Via ROUTE 4 [Yes/No]     ",
-    " Autho Code Sending To MCL     [Yes/No]     ",
-    " Autho Code Sending To ROUTE 3 [Yes/No]     ",
-    " Autho Code Sending To ROUTE 4 [Yes/No]     ",
-    " New Telephone Number Plan     [Yes/No]     ",
-};
 inline constexpr const char* LCR_TIMER_LABELS[3] = {
     " MCL LCR Delay Dialing Timer   (01-15s)     ",
     " ROUTE 3 Delay Dialing Timer   (01-15s)     ",

@@ -63,5 +63,7 @@ inline constexpr char NO_MORE_NEXT[] = " No more Next menu ";
 inline constexpr char NO_HELP_FILE[] = "Error: No Help File";
 inline constexpr char NEED_HELP_FILE[] = " You need the help file to run VELDA";
 inline constexpr char HELP_FILE_NAME[] = "velda.hlp";
+// A FIFO, a device or a directory in the help file's place.
+inline constexpr char HELP_FILE_NOT_REGULAR[] = "Error: Not a regular file:";
 
 }  // namespace velda::text

@@ -60,6 +60,9 @@ inline constexpr const char* NATION_NAMES[20] = {
 inline constexpr char CONFIG_LOAD_COMPLETE[] = "  Configure file load complete ....  ";
 inline constexpr char SYSTEM_ID_MISMATCH[] = " System-id does not match .... ";
 inline constexpr char SENDING_PASSWORD[] = "  Sending password .... ";
+// Before a KSU login whose password the settings do not hold: the keys and
+// the settings file follow.
+inline constexpr char KSU_PASSWORD_NOT_SET[] = " KSU password not set: [ksu] ";
 inline constexpr char SENDING_CONFIG_REQUEST[] = "  Sending read configure command .... ";
 inline constexpr char LOADING_CONFIG[] = "  Loading configuration file .... ";
 inline constexpr char READING_CONFIG[] = "  Reading configuration file .... ";

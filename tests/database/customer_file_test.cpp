@@ -19,6 +19,7 @@
 #include "database/file_blocks.h"
 #include "database/init_database.h"
 #include "database/record_memory.h"
+#include "support/file_faults.h"
 #include "support/test_support.h"
 
 namespace velda {
@@ -85,7 +86,7 @@ TEST(CustomerFile, StoreAndLoadBack) {
     EXPECT_EQ(back.cfg.ksu_version_text, "2.0G");
 }
 
-TEST(CustomerFile, SignOnReadLeavesTheExtensionFileAlone) {
+TEST(CustomerFile, ReadWithoutTheExtensionFileLeavesItsTablesAlone) {
     test::TempDir dir;
     Customer c;
     const CustomerFiles files{dir.path(), "ACME"};
@@ -147,9 +148,9 @@ TEST(CustomerFile, ExtensionFileOnItsOwn) {
     const CustomerFiles files{dir.path(), "ACME"};
     Customer back;
     back.db.monitor = MonitorTables{};
-    EXPECT_FALSE(read_customer_extension_file(files, back.ctx)) << "none yet";
+    EXPECT_EQ(read_customer_extension_file(files, back.ctx), FileStatus::missing) << "none yet";
     ASSERT_TRUE(write_customer_extension_file(files, c.ctx));
-    EXPECT_TRUE(read_customer_extension_file(files, back.ctx));
+    EXPECT_EQ(read_customer_extension_file(files, back.ctx), FileStatus::ok);
     EXPECT_TRUE(back.db.monitor == c.db.monitor);
 }
 
@@ -164,21 +165,7 @@ TEST(CustomerFile, ConfigurationByteRewrite) {
 }
 
 TEST(CustomerFile, FailedWriteKeepsThePreviousFilesAndSaysSo) {
-    struct Case {
-        const char* name;
-        void (*spoil)(const test::TempDir&);
-        void (*mend)(const test::TempDir&);
-        bool needs_non_root;
-    } cases[] = {
-        {"read-only directory", [](const test::TempDir& d) { chmod(d.path().c_str(), 0555); },
-         [](const test::TempDir& d) { chmod(d.path().c_str(), 0755); }, true},
-        {"temporary name taken by a directory", [](const test::TempDir& d) { fs::create_directory(d.file("ACME.CST.tmp~")); },
-         [](const test::TempDir&) {}, false},
-        {"extension temporary taken", [](const test::TempDir& d) { fs::create_directory(d.file("ACME.EXT.tmp~")); },
-         [](const test::TempDir&) {}, false},
-    };
-    for (const Case& c : cases) {
-        if (c.needs_non_root && geteuid() == 0) continue;  // root writes anywhere
+    for (const test::FileFault& fault : test::FILE_FAULTS) {
         test::TempDir dir;
         Customer old;
         const CustomerFiles files{dir.path(), "ACME"};
@@ -188,14 +175,56 @@ TEST(CustomerFile, FailedWriteKeepsThePreviousFilesAndSaysSo) {
         Customer changed;
         changed.db.timer_options.timers[0] = 5;
         changed.db.monitor.acd_print_interval = 1;
-        c.spoil(dir);
-        EXPECT_EQ(store_customer_file(files, changed.ctx), CUSTOMER_FILE_WRITE_FAILED) << c.name;
-        c.mend(dir);
-        EXPECT_EQ(slurp(dir.file("ACME.CST")), cst) << c.name;
-        EXPECT_EQ(slurp(dir.file("ACME.EXT")), ext) << c.name;
-        for (const std::string& n : names_in(dir.path()))
-            EXPECT_TRUE(n == "ACME.CST" || n == "ACME.EXT" || fs::is_directory(dir.file(n))) << c.name << ": " << n;
+        {
+            test::FaultScope on(fault);
+            EXPECT_EQ(store_customer_file(files, changed.ctx), CUSTOMER_FILE_WRITE_FAILED) << fault.name;
+        }
+        EXPECT_EQ(slurp(dir.file("ACME.CST")), cst) << fault.name;
+        EXPECT_EQ(slurp(dir.file("ACME.EXT")), ext) << fault.name;
+        EXPECT_EQ(names_in(dir.path()), (std::vector<std::string>{"ACME.CST", "ACME.EXT"}))
+            << fault.name << ": no temporary left";
     }
+}
+
+TEST(CustomerFile, ReadOnlyDirectoryIsReported) {
+    if (geteuid() == 0) GTEST_SKIP() << "root writes anywhere";
+    test::TempDir dir;
+    Customer c;
+    chmod(dir.path().c_str(), 0555);
+    EXPECT_EQ(store_customer_file({dir.path(), "ACME"}, c.ctx), CUSTOMER_FILE_WRITE_FAILED);
+    chmod(dir.path().c_str(), 0755);
+    EXPECT_TRUE(names_in(dir.path()).empty());
+}
+
+// A link planted where the save once put its temporaries (or anywhere else
+// beside the file) is never written through: its target stays as it was.
+TEST(CustomerFile, PlantedLinksAreNeverFollowed) {
+    test::TempDir dir;
+    const std::string victim = dir.file("victim");
+    spill(victim, Bytes{'k', 'e', 'e', 'p'});
+    for (const char* planted : {"ACME.CST.tmp~", "ACME.EXT.tmp~", "ACME.CFG.tmp", "ACME.CST.tmp", "ACME.EXT.tmp"})
+        fs::create_symlink(victim, dir.file(planted));
+    spill(dir.file("ACME.CFG"), Bytes{0, 0xE3, 1, 96, 192, 0x20, 0x03, '$', ' ', 0x05, 0x04});
+    Customer c;
+    ASSERT_EQ(store_customer_file({dir.path(), "ACME"}, c.ctx), CUSTOMER_FILE_OK);
+    EXPECT_EQ(slurp(victim), (Bytes{'k', 'e', 'e', 'p'}));
+    for (const std::string& n : names_in(dir.path()))
+        EXPECT_TRUE(n == "ACME.CST" || n == "ACME.EXT" || n == "ACME.CFG" || n == "victim" ||
+                    fs::is_symlink(dir.file(n))) << "left behind: " << n;
+}
+
+TEST(CustomerFile, TemporaryIsNeverAnExistingName) {
+    test::TempDir dir;
+    AtomicFile a, b;
+    ASSERT_TRUE(a.open(dir.file("T.CST")));
+    ASSERT_TRUE(b.open(dir.file("T.CST")));
+    EXPECT_NE(a.temp_path(), b.temp_path()) << "two saves at once never share a temporary";
+    struct stat st;
+    ASSERT_EQ(lstat(a.temp_path().c_str(), &st), 0);
+    EXPECT_TRUE(S_ISREG(st.st_mode));
+    a.discard();
+    b.discard();
+    EXPECT_TRUE(names_in(dir.path()).empty());
 }
 
 TEST(CustomerFile, DirectoryNobodyMayWriteIsReported) {
@@ -223,7 +252,7 @@ TEST(CustomerFile, MissingOrUnreadableFileChangesNothing) {
     const CustomerDatabase before = c.db;
     EXPECT_EQ(load_customer_file({dir.path(), "NOBODY"}, c.ctx, true), CUSTOMER_FILE_CANNOT_OPEN);
     fs::create_directory(dir.file("DIR.CST"));
-    EXPECT_EQ(load_customer_file({dir.path(), "DIR"}, c.ctx, true), CUSTOMER_FILE_CANNOT_OPEN);
+    EXPECT_EQ(load_customer_file({dir.path(), "DIR"}, c.ctx, true), CUSTOMER_FILE_NOT_REGULAR);
     if (geteuid() != 0) {
         spill(dir.file("LOCKED.CST"), Bytes(128, ' '));
         chmod(dir.file("LOCKED.CST").c_str(), 0);
@@ -253,7 +282,7 @@ TEST(CustomerFile, TruncatedFileIsReadAsFarAsItGoes) {
     }
     spill(dir.file("CUT.CST"), {});
     Customer back;
-    EXPECT_EQ(load_customer_file(files, back.ctx, false), CUSTOMER_FILE_INCOMPLETE) << "an empty file";
+    EXPECT_EQ(load_customer_file(files, back.ctx, false), CUSTOMER_FILE_NO_RECORDS) << "an empty file";
 }
 
 TEST(CustomerFile, StreamEndAsTheLastByteOfTheFileIsComplete) {
@@ -344,11 +373,11 @@ TEST(ExtensionFile, FileRoundTripAndMissingFile) {
     d.version_text = "2.0Fb";
     ASSERT_TRUE(write_extension_file(dir.file("C.EXT"), d));
     ExtensionData back;
-    ASSERT_TRUE(read_extension_file(dir.file("C.EXT"), back));
+    ASSERT_EQ(read_extension_file(dir.file("C.EXT"), back), FileStatus::ok);
     EXPECT_TRUE(back == d);
     ExtensionData untouched;
     untouched.version_text = "keep";
-    EXPECT_FALSE(read_extension_file(dir.file("NONE.EXT"), untouched));
+    EXPECT_EQ(read_extension_file(dir.file("NONE.EXT"), untouched), FileStatus::missing);
     EXPECT_EQ(untouched.version_text, "keep");
 }
 

@@ -235,7 +235,7 @@ TEST(InitDatabase, KoreanChargingDefaults) {
     EXPECT_EQ(t.dom_charge, (std::array<int16_t, 4>{40, 40, 40, 25}));
     EXPECT_EQ(t.isd_unit_time, 60);
     EXPECT_EQ(t.discount_rates, (std::array<int16_t, 3>{30, 30, 50}));
-    // Both code lists ascending, ended by 9999, classes in their ranges.
+    // Both code lists ascending, ended by 9999 unless full, classes in their ranges.
     auto check = [](const auto& codes, int lo, int hi) {
         int last = -1;
         bool ended = false;
@@ -247,10 +247,10 @@ TEST(InitDatabase, KoreanChargingDefaults) {
             EXPECT_LE(c.klass, hi);
             last = c.code;
         }
-        EXPECT_TRUE(ended);
+        return ended;
     };
-    check(t.dom_codes, 0, 4);
-    check(t.isd_codes, 10, 18);
+    EXPECT_FALSE(check(t.dom_codes, 0, 4)) << "all 150 domestic codes";
+    EXPECT_TRUE(check(t.isd_codes, 10, 18)) << "room for international codes";
     // The area decides the classes: each area's own code is local.
     for (int area : {2, 42, 51, 53, 62, 64}) {
         const ChargingTables a = default_charging_tables(area);

@@ -30,6 +30,11 @@ open_item() { # downs subtitle
   wait_for "$2" 10
   in_tables_screen
 }
+# The TABLES walk begins on the speed dial and speed zone screens.
+past_speed_screens() {
+  wait_for " SYSTEM SPEED " 10; in_tables_screen; keys NPage
+  wait_for "ZONE" 10; in_tables_screen; keys NPage
+}
 subtitle() { cols 4 9 "$((8 + ${#1}))"; }
 
 start_velda "$dir" VELDA_TIME_SCALE=0.5 VELDA_COM1="$PTY"
@@ -88,8 +93,9 @@ to_tables_menu
 
 # The TABLES ALL walk: the screens not built yet are passed over both ways.
 keys Up Up Up Up Up Up Up Up Up Up Up Up Enter
+past_speed_screens
 wait_for " EXCEPTION TABLES " 10
-walk=(" CANNED TOLL RESTRICTION TABLES " " TIE ROUTING TABLE " " DIRECTORY DIAL " " VM DIALING TABLE "
+walk=(" CANNED TOLL RESTRICTION TABLES " " TIE ROUTING TABLE " " DIRECTORY DIAL " " VM DIALING TABLE " " STATION SPEED "
       " CO LINE NAME " " DIGIT INSERT TABLE " " ISDN DID TABLE ")
 for s in "${walk[@]}"; do
   in_tables_screen
@@ -126,9 +132,10 @@ wait_for " TIMERS " 60
 leave_editor
 open_pull_down " ALL TABLES        " 3 34 52
 keys Enter
+past_speed_screens
 wait_for " EXCEPTION TABLES " 10
 saved=("10 9 17 01 │ 12d*" "12 42 51 01   │ 011" "8 7 16 01  5    7" "10 17 20 BOSS" "14 22 31 03   │ P#9"
-       "10 10 21  1 │ TRUNK A" "10 10 46  1 │   9         │    1234    │     7" "10 10 21  1 │ 5551234")
+       "10 10 11 00" "10 10 21  1 │ TRUNK A" "10 10 46  1 │   9         │    1234    │     7" "10 10 21  1 │ 5551234")
 for ((i = 0; i < ${#saved[@]}; i++)); do
   read -r y from to want <<< "${saved[$i]}"
   want=${saved[$i]#* * * }

@@ -1,5 +1,8 @@
 # Shared pieces of the end-to-end tests: the real binaries in tmux at 80x25.
 set -euo pipefail
+# Copies of velda.toml are kept as an installer keeps them (it holds the KSU
+# passwords): a normal run then has no permission warning.
+umask 077
 BIN=${VELDA_BINARY_DIR:?}
 SRC=${VELDA_SOURCE_DIR:?}
 WORK=$(mktemp -d)
@@ -63,6 +66,16 @@ wait_for() { # text [seconds]
     sleep 0.1; i=$((i + 1))
   done
   fail "did not see: $1"; screen; return 1
+}
+# Until a text (a message) has gone: keys typed while a message waits are the
+# PC's type-ahead, of which only 15 are kept.
+wait_gone() { # text [seconds]
+  local t=${2:-10} i=0
+  while [ $i -lt $((t * 10)) ]; do
+    screen | grep -qF -- "$1" || return 0
+    sleep 0.1; i=$((i + 1))
+  done
+  fail "still see: $1"; screen; return 1
 }
 
 # The velda of this test's own pane: tests run side by side, so never by name.

@@ -98,6 +98,15 @@ keys Tab Tab Tab Space Enter
 expect_cols "ISDN Yes" " Yes " 18 67 71
 leave_station_screen
 
+# Screen 2: paging zone 2 on for 102.
+open_pull_down " ALL STATION DATABASE " 3 25 46
+keys Up Enter
+expect_cols "on screen 2" " STATION ATTRIBUTES-2 " 4 9 30
+keys Tab Tab 1 0 2 Enter
+expect_cols "on 102" "[102]   " 6 47 54
+keys Right Space
+leave_station_screen
+
 # WRITE FILE.
 open_pull_down " WRITE FILE " 3 2 13
 keys Enter
@@ -117,7 +126,7 @@ keys y
 wait_for "upload complete" 60
 for _ in $(seq 50); do [ -f "$store/record_2b.bin" ] && break; sleep 0.1; done
 check_eq "only the station and button records went" "record_2b.bin record_2c.bin" "$(ls "$store" | tr '\n' ' ' | sed 's/ $//')"
-check_eq "attributes of the changed stations" "0 1" "$(record_ports "$store/record_2c.bin")"
+check_eq "attributes of the changed stations" "0 1 2" "$(record_ports "$store/record_2c.bin")"
 check_eq "buttons of the changed stations" "3 5" "$(record_ports "$store/record_2b.bin")"
 keys Escape
 leave_station_screen
@@ -149,6 +158,31 @@ keys Up
 keys Enter
 expect_cols "on screen 3" " STATION ATTRIBUTES-3 " 4 9 30
 expect_cols "ISDN kept" " Yes " 18 67 71
+leave_station_screen
+# Zone 2 of 102 is drawn on, unlike 101's.
+open_pull_down " ALL STATION DATABASE " 3 25 46
+keys Up
+keys Enter
+expect_cols "on screen 2" " STATION ATTRIBUTES-2 " 4 9 30
+keys Tab Tab 1 0 2 Enter
+expect_cols "on 102" "[102]   " 6 47 54
+zones_102=$(tmux capture-pane -p -e -t "$SESSION" | sed -n 9p)
+keys F6
+expect_cols "on 101" "[101]   " 6 47 54
+zones_101=$(tmux capture-pane -p -e -t "$SESSION" | sed -n 9p)
+[ "$zones_102" != "$zones_101" ] || fail "zone 2 of 102 not kept"
+leave_station_screen
+# The STATION ALL walk: the four screens in order, and no further.
+open_pull_down " ALL STATION DATABASE " 3 25 46
+keys Up Up Enter
+walk=(" STATION ATTRIBUTES " " STATION ATTRIBUTES-2 " " STATION ATTRIBUTES-3 " " BUTTON ASSIGNMENT ")
+expect_cols "walk starts on${walk[0]}" "${walk[0]}" 4 9 $((8 + ${#walk[0]}))
+for s in "${walk[@]:1}"; do
+  keys NPage
+  expect_cols "walk on to$s" "$s" 4 9 $((8 + ${#s}))
+done
+KEY_PAUSE=0 keys NPage
+wait_for "No more Next menu" 5
 leave_station_screen
 open_pull_down " To KSU    " 3 56 66
 keys Enter

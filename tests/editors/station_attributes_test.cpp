@@ -30,11 +30,11 @@ TEST(StationAttributes, DrawsTheFirstStationWithTheFirstAttributeCurrent) {
     EXPECT_EQ(rig.row(6, 10, 34), "STATION NUMBER : [100]   ");
     EXPECT_EQ(rig.row(8, 10, 22), "FUNCTION NAME");
     EXPECT_EQ(rig.row(8, 63, 68), "ATTRIB");
-    EXPECT_EQ(trimmed(rig.row(10, 9, 38)), std::string(text::STATION_ATTRIBUTE_LABELS[0]) + "(No)");
-    EXPECT_EQ(trimmed(rig.row(11, 9, 38)), std::string(text::STATION_ATTRIBUTE_LABELS[1]) + " Yes");
-    EXPECT_EQ(trimmed(rig.row(row_of(12), 41, 70)), std::string(text::STATION_ATTRIBUTE_LABELS[12]) + " Keyset");
+    EXPECT_EQ(trimmed(rig.row(10, 9, 38)), std::string(attribute_label(0)) + "(No)");
+    EXPECT_EQ(trimmed(rig.row(11, 9, 38)), std::string(attribute_label(1)) + " Yes");
+    EXPECT_EQ(trimmed(rig.row(row_of(12), 41, 70)), std::string(attribute_label(12)) + " Keyset");
     EXPECT_EQ(trimmed(rig.row(row_of(21), 41, 70)), " Idle Line Select");  // 255: blank
-    EXPECT_EQ(rig.attr(9, 10), 0x1F);  // the current cell
+    EXPECT_EQ(rig.attr(9, 10), 0x1F);                                      // the current cell
     EXPECT_EQ(rig.attr(9, 11), 0x30);
     EXPECT_FALSE(rig.changes.any_modified());
     EXPECT_EQ(rig.changes.database_saved, 1);
@@ -78,7 +78,7 @@ TEST(StationAttributes, ADssMapCannotBeLeftWithoutItsAssociatedStation) {
 
 struct EnterCase {
     const char* name;
-    int type;        // station type set first
+    int type;         // station type set first
     int idle_select;  // attribute 21 set first
     int attribute;
     std::string typed;
@@ -100,7 +100,8 @@ TEST(StationAttributes, EnterChecksInTheirOrder) {
         {"idle line mod under COG beyond 48", 0, IDLE_COG, SA_IDLE_LINE_MOD, "49", text::OUT_OF_RANGE, -1},
         // A port, not a station number: 150 is the port of station 250.
         {"idle line mod under STATION is a port", 0, IDLE_STATION, SA_IDLE_LINE_MOD, "150", nullptr, 150},
-        {"idle line mod under STATION beyond 191", 0, IDLE_STATION, SA_IDLE_LINE_MOD, "192", text::OUT_OF_RANGE, -1},
+        {"idle line mod under STATION beyond 191", 0, IDLE_STATION, SA_IDLE_LINE_MOD, "192",
+         text::OUT_OF_RANGE, -1},
         {"SMDR account 0", 0, 255, SA_SMDR_ACCOUNT, "0", text::OUT_OF_RANGE, -1},
         {"SMDR account 99", 0, 255, SA_SMDR_ACCOUNT, "99", nullptr, 99},
         {"COS day 8", 0, 255, SA_COS_DAY, "8", text::OUT_OF_RANGE, 1},
@@ -147,8 +148,8 @@ TEST(StationAttributes, MovementScrollsAndJumpsBetweenPanels) {
     // Down to 39: the view scrolls to top 16; Left goes back 12 to 27; Right from
     // the right panel does nothing; Up at the top row scrolls back.
     rig.run(station_attributes_screen, down_to(39) + F10);
-    EXPECT_EQ(rig.row(row_of(0), 9, 28), text::STATION_ATTRIBUTE_LABELS[16]);
-    EXPECT_EQ(rig.row(21, 41, 60), text::STATION_ATTRIBUTE_LABELS[39]);
+    EXPECT_EQ(rig.row(row_of(0), 9, 28), attribute_label(16));
+    EXPECT_EQ(rig.row(21, 41, 60), attribute_label(39));
     EXPECT_EQ(rig.state.station.attributes.attribute, 39);
     EXPECT_EQ(rig.state.station.attributes.top, 16);
 
@@ -232,7 +233,7 @@ TEST(StationAttributes, CopyOntoARangeThatHoldsTheSourceKeepsEachOwnAssociatedSt
     EXPECT_EQ(rig.marked_button_ports(), 0);
     // The dialog's area and key line are back.
     EXPECT_EQ(trimmed(rig.row(25)), text::STATION_ATTRIBUTES_KEYS);
-    EXPECT_EQ(rig.row(14, 9, 28), text::STATION_ATTRIBUTE_LABELS[4]);
+    EXPECT_EQ(rig.row(14, 9, 28), attribute_label(4));
 }
 
 TEST(StationAttributes, EscapeInTheCopyDialogCopiesNothing) {

@@ -3,6 +3,7 @@
 #include "editors/station/button_features.h"
 #include "editors/station/station_screens.h"
 #include "station_test_rig.h"
+#include "texts/report_texts.h"
 #include "texts/shell_texts.h"
 #include "texts/station_texts.h"
 
@@ -37,7 +38,7 @@ TEST(ButtonAssignment, TwoCoLineButtonsWithOneLineBlockLeavingUntilOneIsCleared)
     EXPECT_EQ(rig.run(button_assignment_screen, F10 + F5 + TAB + repeat(DOWN, 12) + F2 + F10), key::F10);
     EXPECT_TRUE(rig.saw(std::string(text::DUPLICATED_BUTTON) + "# 1 and #13 "));
     EXPECT_EQ(rig.state.station.buttons.station.port, 0);  // F5 was refused too
-    EXPECT_FALSE(rig.state.station.buttons.station_mode);   // and Tab
+    EXPECT_FALSE(rig.state.station.buttons.station_mode);  // and Tab
     EXPECT_EQ(rig.buttons(0)[12], (Button{BUTTON_EMPTY, NONE_VALUE}));
     EXPECT_TRUE(rig.buttons_marked(0));
 }
@@ -83,12 +84,12 @@ TEST(ButtonAssignment, AFeatureWithoutValueClearsTheOldValue) {
 
 TEST(ButtonAssignment, FeaturesStepThroughTenToSeventyEight) {
     StationRig rig;
-    rig.buttons(0)[0] = Button{feature::RLS_KEY, 0};   // above 78: steps to 10
-    rig.buttons(0)[1] = Button{78, NONE_VALUE};         // wraps to 10
+    rig.buttons(0)[0] = Button{feature::RLS_KEY, 0};  // above 78: steps to 10
+    rig.buttons(0)[1] = Button{78, NONE_VALUE};       // wraps to 10
     rig.buttons(0)[2] = Button{BUTTON_EMPTY, NONE_VALUE};
     // A DSS feature goes on to its value: a station number, stored as its port.
-    const std::string keys = " " + ENTER + "150" + ENTER + " " + ENTER + "99" + ENTER + "101" + ENTER +
-                             " " + ENTER + "100" + ENTER + F10;
+    const std::string keys = " " + ENTER + "150" + ENTER + " " + ENTER + "99" + ENTER + "101" + ENTER + " " +
+                             ENTER + "100" + ENTER + F10;
     EXPECT_EQ(rig.run(button_assignment_screen, keys), key::F10);
     EXPECT_EQ(rig.buttons(0)[0], (Button{feature::DSS, 50}));
     EXPECT_TRUE(rig.saw(text::OUT_OF_RANGE));  // no station 99
@@ -101,7 +102,8 @@ TEST(ButtonAssignment, HuntGroupPilotIsTypedAsTheGroupsCode) {
     StationRig rig;
     rig.buttons(0)[0] = Button{feature::HUNT_GROUP_PILOT, NONE_VALUE};
     // Right does not reach a pilot's value; Enter on the feature does.
-    EXPECT_EQ(rig.run(button_assignment_screen, RIGHT + ENTER + "700" + ENTER + "621" + ENTER + F10), key::F10);
+    EXPECT_EQ(rig.run(button_assignment_screen, RIGHT + ENTER + "700" + ENTER + "621" + ENTER + F10),
+              key::F10);
     EXPECT_TRUE(rig.saw(text::OUT_OF_RANGE));
     EXPECT_EQ(rig.buttons(0)[0], (Button{feature::HUNT_GROUP_PILOT, 2}));
     EXPECT_EQ(trimmed(rig.row(10, 34, 38)), "621");
@@ -115,15 +117,29 @@ TEST(ButtonAssignment, ValuesByFeature) {
     const struct {
         int feature, typed, stored;
     } cases[] = {
-        {feature::DSS, 100, 0},          {feature::DSS, 291, 191},         {feature::DSS, 292, -2},
-        {feature::CALL_PARK, 19, 18},    {feature::CALL_PARK, 20, -2},     {feature::CALL_PARK, 0, -2},
-        {feature::HUNT_GROUP_PILOT, 649, 30}, {feature::HUNT_GROUP_PILOT, 650, -2},
-        {feature::STATION_SPD_DIAL, 0, 0}, {feature::STATION_SPD_DIAL, 20, -2},
-        {feature::SYSTEM_SPD_DIAL, 199, -2}, {feature::SYSTEM_SPD_DIAL, 399, 399},
-        {feature::SPD_DIAL_ZONE_1, 400, 400}, {feature::SPD_DIAL_ZONE_2, 599, -2},
-        {feature::SPD_DIAL_ZONE_3, 1000, 1000}, {feature::POOL, 49, -2}, {feature::POOL, 48, 48},
-        {feature::CO_LINE, 96, 96},      {feature::CO_LINE, 0, -2},        {feature::INT_PAGE_ZONE, 20, 19},
-        {feature::INT_PAGE_ZONE, 21, -2}, {feature::EXT_PAGE_ZONE, 1, -2}, {feature::LOOP_KEY, 1, -2},
+        {feature::DSS, 100, 0},
+        {feature::DSS, 291, 191},
+        {feature::DSS, 292, -2},
+        {feature::CALL_PARK, 19, 18},
+        {feature::CALL_PARK, 20, -2},
+        {feature::CALL_PARK, 0, -2},
+        {feature::HUNT_GROUP_PILOT, 649, 30},
+        {feature::HUNT_GROUP_PILOT, 650, -2},
+        {feature::STATION_SPD_DIAL, 0, 0},
+        {feature::STATION_SPD_DIAL, 20, -2},
+        {feature::SYSTEM_SPD_DIAL, 199, -2},
+        {feature::SYSTEM_SPD_DIAL, 399, 399},
+        {feature::SPD_DIAL_ZONE_1, 400, 400},
+        {feature::SPD_DIAL_ZONE_2, 599, -2},
+        {feature::SPD_DIAL_ZONE_3, 1000, 1000},
+        {feature::POOL, 49, -2},
+        {feature::POOL, 48, 48},
+        {feature::CO_LINE, 96, 96},
+        {feature::CO_LINE, 0, -2},
+        {feature::INT_PAGE_ZONE, 20, 19},
+        {feature::INT_PAGE_ZONE, 21, -2},
+        {feature::EXT_PAGE_ZONE, 1, -2},
+        {feature::LOOP_KEY, 1, -2},
         {feature::CO_LINE, -1, -2},
     };
     for (const auto& c : cases) {
@@ -131,14 +147,15 @@ TEST(ButtonAssignment, ValuesByFeature) {
         const int stored = stored_button_value(ix, codes, c.feature, c.typed);
         EXPECT_EQ(stored, c.stored);
         if (stored >= 0 && c.feature != feature::INT_PAGE_ZONE) {
-            EXPECT_EQ(shown_button_value(ix, codes, Button{static_cast<int16_t>(c.feature), static_cast<int16_t>(stored)}),
+            EXPECT_EQ(shown_button_value(
+                          ix, codes, Button{static_cast<int16_t>(c.feature), static_cast<int16_t>(stored)}),
                       std::to_string(c.typed));
         }
     }
     EXPECT_EQ(shown_button_value(ix, codes, Button{feature::INT_PAGE_ZONE, 19}), "20");
     EXPECT_EQ(shown_button_value(ix, codes, Button{feature::EXT_PAGE_ZONE, 3}), "4");
     EXPECT_EQ(shown_button_value(ix, codes, Button{feature::LOOP_KEY, 3}), "");
-    EXPECT_EQ(std::string(feature_name(136)), text::UNKNOWN_FEATURE);
+    EXPECT_EQ(std::string(feature_name(136)), text::BUTTON_UNKNOWN_FEATURE);
     EXPECT_EQ(std::string(feature_name(BUTTON_EMPTY)), "      ");
 }
 
@@ -146,12 +163,23 @@ TEST(ButtonAssignment, LayoutsByStationType) {
     const struct {
         int type, button, feature, value;
     } cases[] = {
-        {1, 0, feature::ATD_OVERRIDE, 0}, {1, 3, feature::HUNT_GROUP_PILOT, 1}, {1, 8, feature::RLS_KEY, 0},
-        {1, 9, feature::EXT_PAGE_ZONE, 20}, {1, 11, feature::HUNT_GROUP_PILOT, 3}, {1, 12, feature::DSS, 0},
-        {2, 0, feature::DSS, 36},         {2, 47, feature::DSS, 83},            {3, 0, feature::DSS, 84},
-        {4, 47, feature::DSS, 179},       {5, 0, feature::CO_LINE, 1},          {5, 47, feature::CO_LINE, 48},
-        {6, 0, feature::CO_LINE, 49},     {6, 47, feature::CO_LINE, 96},        {0, 0, BUTTON_EMPTY, BUTTON_EMPTY},
-        {7, 47, BUTTON_EMPTY, BUTTON_EMPTY}, {11, 5, BUTTON_EMPTY, BUTTON_EMPTY},
+        {1, 0, feature::ATD_OVERRIDE, 0},
+        {1, 3, feature::HUNT_GROUP_PILOT, 1},
+        {1, 8, feature::RLS_KEY, 0},
+        {1, 9, feature::EXT_PAGE_ZONE, 20},
+        {1, 11, feature::HUNT_GROUP_PILOT, 3},
+        {1, 12, feature::DSS, 0},
+        {2, 0, feature::DSS, 36},
+        {2, 47, feature::DSS, 83},
+        {3, 0, feature::DSS, 84},
+        {4, 47, feature::DSS, 179},
+        {5, 0, feature::CO_LINE, 1},
+        {5, 47, feature::CO_LINE, 48},
+        {6, 0, feature::CO_LINE, 49},
+        {6, 47, feature::CO_LINE, 96},
+        {0, 0, BUTTON_EMPTY, BUTTON_EMPTY},
+        {7, 47, BUTTON_EMPTY, BUTTON_EMPTY},
+        {11, 5, BUTTON_EMPTY, BUTTON_EMPTY},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "type " << c.type << " button " << c.button + 1);

@@ -3,6 +3,7 @@
 #include "editors/station/station_copy.h"
 #include "editors/station/station_screens.h"
 #include "station_test_rig.h"
+#include "texts/report_texts.h"
 #include "texts/shell_texts.h"
 #include "texts/station_texts.h"
 
@@ -20,7 +21,8 @@ struct FlagRig : StationRig {
     auto& tables() { return db.stations; }
     void put_in_group(int port, int group) {
         tables().tenant_flags[static_cast<size_t>(port)].fill(0);
-        if (group != 255) tables().tenant_flags[static_cast<size_t>(port)][static_cast<size_t>(group - 1)] = 1;
+        if (group != 255)
+            tables().tenant_flags[static_cast<size_t>(port)][static_cast<size_t>(group - 1)] = 1;
         tables().tenant_group[static_cast<size_t>(port)] = static_cast<uint8_t>(group);
     }
 };
@@ -31,7 +33,7 @@ TEST(StationAttributes2, DrawsBothGridsWithTheirFlags) {
     uint8_t current_attr = 0;
     rig.clock.on_sleep = [&](uint64_t) { current_attr = rig.attr(10, 9); };
     EXPECT_EQ(rig.run(station_attributes2_screen, "x" + F10), key::F10);  // x beeps
-    EXPECT_EQ(current_attr, ON | BLINK);  // zone 1 on, and current
+    EXPECT_EQ(current_attr, ON | BLINK);                                  // zone 1 on, and current
     EXPECT_EQ(trimmed(rig.row(25)), trimmed(text::STATION_ATTRIBUTES_23_KEYS));
     EXPECT_EQ(rig.row(4, 9, 30), " STATION ATTRIBUTES-2 ");
     EXPECT_EQ(rig.row(6, 30, 53), "STATION NUMBER : [100]  ");
@@ -107,7 +109,8 @@ TEST(StationAttributes3, SwitchingTheTenantGroupNeedsTheOldOneOffAndANewOneBefor
     // Off: F5, F10 and Tab are refused in the grid; then group 2 on and F10 leaves.
     EXPECT_EQ(rig.run(station_attributes3_screen, " " + F5 + F10 + TAB + RIGHT + " " + F10), key::F10);
     int refusals = 0;
-    for (const auto& b : rig.bottom_during_pauses) refusals += b.find(text::NOT_ASSIGNED_ICM_GROUP) != std::string::npos;
+    for (const auto& b : rig.bottom_during_pauses)
+        refusals += b.find(text::NOT_ASSIGNED_ICM_GROUP) != std::string::npos;
     EXPECT_GE(refusals, 3);
     EXPECT_EQ(rig.tables().tenant_group[0], 2);
     EXPECT_EQ(rig.tables().tenant_flags[0][0], 0);
@@ -151,14 +154,16 @@ TEST(StationAttributes3, TheSubAttendantBelongsToTheTenantGroup) {
 
     FlagRig clear;
     clear.tables().tenant_groups[0].subattendant = 5;
-    EXPECT_EQ(clear.run(station_attributes3_screen, TAB + TAB + BACKSPACE + BACKSPACE + BACKSPACE + ENTER + F10),
-              key::F10);
+    EXPECT_EQ(
+        clear.run(station_attributes3_screen, TAB + TAB + BACKSPACE + BACKSPACE + BACKSPACE + ENTER + F10),
+        key::F10);
     EXPECT_EQ(clear.tables().tenant_groups[0].subattendant, -1);
 }
 
 TEST(StationAttributes3, IsdnOptionsSetTheFlagButNotTheStationRecord) {
     FlagRig rig;
-    EXPECT_EQ(rig.run(station_attributes3_screen, TAB + TAB + TAB + " " + ENTER + " " + ENTER + UP + F10), key::F10);
+    EXPECT_EQ(rig.run(station_attributes3_screen, TAB + TAB + TAB + " " + ENTER + " " + ENTER + UP + F10),
+              key::F10);
     EXPECT_EQ(rig.db.monitor.isdn_options[0][0], 1);
     EXPECT_EQ(rig.db.monitor.isdn_options[0][1], 1);
     EXPECT_EQ(trimmed(rig.row(18, 46, 72)), std::string(text::ISDN_SUB_ADDRESSING) + " \xB3 Yes");

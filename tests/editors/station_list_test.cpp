@@ -22,7 +22,8 @@ struct ListRig : StationRig {
     }
     // From station 103's COS Day, F4, then the keys of the dialogue, then F10.
     int run_list(const std::string& keys) {
-        return run(station_attributes_screen, TAB + "103" + ENTER + repeat(DOWN, SA_COS_DAY) + F4 + keys + F10);
+        return run(station_attributes_screen,
+                   TAB + "103" + ENTER + repeat(DOWN, SA_COS_DAY) + F4 + keys + F10);
     }
     int cos_day(int port) { return attrs(port)[SA_COS_DAY]; }
 };
@@ -78,8 +79,8 @@ TEST(ListAndReplace, AnInsertedNumberMustLieStrictlyBetweenItsNeighbours) {
     ListRig rig;
     // Ins before 109: 110 and 109 and 103 are refused, 104 is taken; then 108 at the end is
     // refused (below 109) and 112 is taken.
-    rig.run_list(RIGHT + INS + "110" + ENTER + "109" + ENTER + "103" + ENTER + "104" + ENTER + RIGHT + RIGHT + "108" + ENTER +
-                 "112" + ENTER + TAB + "6" + ENTER);
+    rig.run_list(RIGHT + INS + "110" + ENTER + "109" + ENTER + "103" + ENTER + "104" + ENTER + RIGHT + RIGHT +
+                 "108" + ENTER + "112" + ENTER + TAB + "6" + ENTER);
     EXPECT_TRUE(rig.saw(text::INVALID_INPUT));
     EXPECT_EQ(rig.beeps(), 4);
     for (int p : {3, 4, 9, 12}) EXPECT_EQ(rig.cos_day(p), 6) << p;
@@ -105,8 +106,8 @@ TEST(ListAndReplace, StationAttributesAreReplacedByStationNumber) {
     StationRig rig;
     for (int p : {1, 2}) rig.attrs(p)[SA_PRESET_FORWARD] = 10;
     // From station 101's Preset-Forward: 101 is listed, so it cannot be the target.
-    rig.run(station_attributes_screen, F5 + repeat(DOWN, SA_PRESET_FORWARD) + F4 + TAB + "101" + ENTER + "150" +
-                                           ENTER + F10);
+    rig.run(station_attributes_screen,
+            F5 + repeat(DOWN, SA_PRESET_FORWARD) + F4 + TAB + "101" + ENTER + "150" + ENTER + F10);
     EXPECT_TRUE(rig.saw(text::ASSIGNED_TO_MYSELF));
     EXPECT_EQ(rig.attrs(1)[SA_PRESET_FORWARD], 50);
     EXPECT_EQ(rig.attrs(2)[SA_PRESET_FORWARD], 50);
@@ -115,7 +116,8 @@ TEST(ListAndReplace, StationAttributesAreReplacedByStationNumber) {
     StationRig dss;
     dss.attrs(1)[SA_STATION_ID] = 2;
     for (int p : {1, 3}) dss.attrs(p)[SA_DSS_ASS_STATION] = 10;
-    dss.run(station_attributes_screen, F5 + repeat(DOWN, SA_DSS_ASS_STATION) + F4 + TAB + "150" + ENTER + ESC + F10);
+    dss.run(station_attributes_screen,
+            F5 + repeat(DOWN, SA_DSS_ASS_STATION) + F4 + TAB + "150" + ENTER + ESC + F10);
     EXPECT_TRUE(dss.saw(text::ONLY_DSS_MAP));  // station 103 is no map
     EXPECT_EQ(dss.attrs(1)[SA_DSS_ASS_STATION], 10);
 }
@@ -129,8 +131,8 @@ TEST(ListAndReplace, ListAcceptsOnlyAscendingNumbers) {
         int position, number;
         bool accepted;
     } cases[] = {
-        {0, 102, true}, {0, 103, true}, {0, 109, false}, {1, 104, true}, {1, 103, false},
-        {2, 110, true}, {2, 109, false}, {2, 50, false},
+        {0, 102, true},  {0, 103, true}, {0, 109, false}, {1, 104, true},
+        {1, 103, false}, {2, 110, true}, {2, 109, false}, {2, 50, false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(list_accepts(list, c.position, c.number), c.accepted) << c.position << " " << c.number;

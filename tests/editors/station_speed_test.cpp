@@ -1,6 +1,7 @@
+#include "editors/tables/station_speed.h"
+
 #include <gtest/gtest.h>
 
-#include "editors/tables/station_speed.h"
 #include "station_test_rig.h"
 #include "texts/shell_texts.h"
 #include "texts/station_texts.h"

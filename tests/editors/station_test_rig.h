@@ -16,8 +16,12 @@ struct StationRig : ScreenRig {
     auto& attrs(int port) { return db.stations.station_attributes1[static_cast<size_t>(port)]; }
     auto& buttons(int port) { return db.buttons.buttons[static_cast<size_t>(port)]; }
     void drop_number(int port) { db.numbering.station_numbers[static_cast<size_t>(port)][0] = 0; }
-    bool attrs_marked(int port) const { return changes.station_attrs_changed[static_cast<size_t>(port)] != 0; }
-    bool buttons_marked(int port) const { return changes.station_buttons_changed[static_cast<size_t>(port)] != 0; }
+    bool attrs_marked(int port) const {
+        return changes.station_attrs_changed[static_cast<size_t>(port)] != 0;
+    }
+    bool buttons_marked(int port) const {
+        return changes.station_buttons_changed[static_cast<size_t>(port)] != 0;
+    }
     int marked_attr_ports() const {
         int n = 0;
         for (auto m : changes.station_attrs_changed) n += m != 0;

@@ -43,8 +43,8 @@ inline sim::SimOptions sim_options(int nation = 1, const std::string& version = 
     return o;
 }
 
-template <class ClockType>
-struct LinkRig : ProgramParts<ScriptedKeyboard, ClockType> {
+template <class ClockType, class Keys = ScriptedKeyboard>
+struct LinkRig : ProgramParts<Keys, ClockType> {
     LinkState state;
     SerialDriver driver{this->clock};
     LinkContext ctx{this->ui, this->settings, driver, this->db, this->changes, this->config, state, 0.0};
@@ -88,11 +88,13 @@ struct PtyLink : LinkRig<FastClock> {
 };
 
 // The simulator answering in-process from the memory line's receive hook: one
-// thread, fake time, so every time-out costs nothing.
-struct MemoryLink : LinkRig<FakeClock>, sim::ByteSink {
+// thread, fake time, so every time-out costs nothing. The keyboard is the
+// test's choice.
+template <class Keys = ScriptedKeyboard>
+struct MemoryLinkOf : LinkRig<FakeClock, Keys>, sim::ByteSink {
     std::unique_ptr<MemorySerialPort> far;
     std::unique_ptr<sim::KsuSimulator> ksu;
-    explicit MemoryLink(const sim::SimOptions& o) : LinkRig<FakeClock>(o.nation) {
+    explicit MemoryLinkOf(const sim::SimOptions& o) : LinkRig<FakeClock, Keys>(o.nation) {
         auto [ours, theirs] = make_memory_serial_pair();
         far = std::move(theirs);
         ksu = std::make_unique<sim::KsuSimulator>(o, *this);
@@ -102,12 +104,13 @@ struct MemoryLink : LinkRig<FakeClock>, sim::ByteSink {
             while ((n = far->read_available(buffer, sizeof buffer)) > 0) ksu->receive(buffer, n);
         });
         ours_ = ours.get();
-        driver.attach(std::move(ours));
+        this->driver.attach(std::move(ours));
     }
     // Everything the program has sent.
     std::string ours_written() const { return ours_->written(); }
     MemorySerialPort* ours_ = nullptr;
     void put(const uint8_t* data, int n) override { far->write(data, n, 0); }
 };
+using MemoryLink = MemoryLinkOf<>;
 
 }  // namespace velda::test

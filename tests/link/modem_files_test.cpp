@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -312,6 +313,35 @@ TEST(ModemFiles, DamagedBytesAreReadSoundlyOrRefused) {
         for (int i = 0; i < SETUP_COMMANDS; ++i)
             ASSERT_LE(setup_display_text(s, i).size(), static_cast<size_t>(SETUP_COMMAND_MAX)) << round;
         ASSERT_EQ(s.command[SETUP_C].size(), 1u) << round;
+    }
+}
+
+// A FIFO named MSETUP.PAR or MDIAL.PAR blocked the screen in open(); a
+// directory or /dev/zero is no file either. Each is refused at once and the
+// commands and the directory stay as they were.
+TEST(ModemFiles, NamesThatAreNoFileAreRefusedAtOnce) {
+    struct Kind {
+        const char* name;
+        void (*make)(const std::string& path);
+    } kinds[] = {
+        {"FIFO", [](const std::string& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); }},
+        {"directory", [](const std::string& p) { ASSERT_EQ(mkdir(p.c_str(), 0700), 0); }},
+        {"/dev/zero", [](const std::string& p) { ASSERT_EQ(symlink("/dev/zero", p.c_str()), 0); }},
+    };
+    for (const Kind& k : kinds) {
+        TempDir dir;
+        k.make(dir.file("MSETUP.PAR"));
+        k.make(dir.file("MDIAL.PAR"));
+        const auto start = std::chrono::steady_clock::now();
+        ModemSetup setup;
+        setup.command[SETUP_A] = "ATZ\r";
+        EXPECT_EQ(read_modem_setup(dir.file("MSETUP.PAR"), setup), MODEM_FILE_NOT_REGULAR) << k.name;
+        EXPECT_EQ(setup.command[SETUP_A], "ATZ\r") << k.name;
+        DialingDirectory d;
+        std::strcpy(d.entry[0].name, "KEEP");
+        EXPECT_EQ(read_dialing_directory(dir.file("MDIAL.PAR"), d), MODEM_FILE_NOT_REGULAR) << k.name;
+        EXPECT_STREQ(d.entry[0].name, "KEEP") << k.name;
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1)) << k.name;
     }
 }
 

@@ -1,6 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+
 #include "database/configuration_file.h"
+#include "support/file_faults.h"
 #include "shell/shell_test_support.h"
 
 namespace velda {
@@ -73,6 +80,13 @@ TEST(ConfigurationFile, CustomerNamesAreSafeFileNames) {
         EXPECT_FALSE(valid_customer_name(bad)) << bad;
 }
 
+std::vector<std::string> names_here() {
+    std::vector<std::string> n;
+    for (const auto& e : std::filesystem::directory_iterator(".")) n.push_back(e.path().filename().string());
+    std::sort(n.begin(), n.end());
+    return n;
+}
+
 TEST(ConfigurationFile, CopyIsByteForByteAndNeverLeavesAHalfFile) {
     InTempDir here;
     std::vector<uint8_t> big(1000);
@@ -80,19 +94,65 @@ TEST(ConfigurationFile, CopyIsByteForByteAndNeverLeavesAHalfFile) {
     put_file("FROM.CFG", big);
     EXPECT_EQ(copy_file("FROM.CFG", "TO.CFG"), CONFIG_FILE_OK);
     EXPECT_EQ(file_bytes("TO.CFG"), big);
-    EXPECT_FALSE(file_exists("TO.CFG.tmp"));
     EXPECT_EQ(copy_file("NONE.CFG", "X.CFG"), CONFIG_FILE_MISSING);
     EXPECT_FALSE(file_exists("X.CFG"));
     EXPECT_EQ(copy_file("FROM.CFG", "no/such/dir/X.CFG"), CONFIG_FILE_FAILED);
 
     put_file("KEEP.CFG", {9, 9});
     {
-        ReplacingFileWriter w;
+        AtomicFile w;
         ASSERT_TRUE(w.open("KEEP.CFG"));
-        w.write_byte(1);
+        const uint8_t one = 1;
+        EXPECT_TRUE(w.write(&one, size_t{1}));
     }  // dropped without commit
     EXPECT_EQ(file_bytes("KEEP.CFG"), (std::vector<uint8_t>{9, 9}));
-    EXPECT_FALSE(file_exists("KEEP.CFG.tmp"));
+    EXPECT_EQ(names_here(), (std::vector<std::string>{"FROM.CFG", "KEEP.CFG", "TO.CFG"}));
+}
+
+// Every way the configuration file is rewritten meets the faults the
+// customer file meets: the old file stays whole and no temporary is left.
+TEST(ConfigurationFile, FailedRewritesKeepTheOldFile) {
+    const std::vector<uint8_t> old = {0, 0xE3, 1, 96, 192, 0x20, 0x03, '$', ' ', 0x07, 'a', 0x05, 0x04};
+    struct Step {
+        const char* name;
+        int (*run)();
+    } steps[] = {
+        {"copy", [] { return copy_file("FROM.CFG", "ACME.CFG"); }},
+        {"version byte", [] { return set_configuration_version_byte("ACME.CFG", 3); }},
+        {"COM settings", [] { return write_com_settings("ACME", 1, 0x43); }},
+    };
+    for (const test::FileFault& fault : test::FILE_FAULTS)
+        for (const Step& step : steps) {
+            InTempDir here;
+            put_file("ACME.CFG", old);
+            put_file("FROM.CFG", std::vector<uint8_t>(600, 0x41));
+            int r;
+            {
+                test::FaultScope on(fault);
+                r = step.run();
+            }
+            EXPECT_NE(r, CONFIG_FILE_OK) << step.name << ", " << fault.name;
+            EXPECT_EQ(file_bytes("ACME.CFG"), old) << step.name << ", " << fault.name;
+            EXPECT_EQ(names_here(), (std::vector<std::string>{"ACME.CFG", "FROM.CFG"})) << step.name << ", " << fault.name;
+        }
+}
+
+// A FIFO would block open() for ever and /dev/zero never ends: neither is
+// read, and the answer comes at once.
+TEST(ConfigurationFile, NonRegularFilesAreRefusedAtOnce) {
+    InTempDir here;
+    ASSERT_EQ(mkfifo("FIFO.CFG", 0600), 0);
+    std::filesystem::create_directory("DIR.CFG");
+    std::filesystem::create_symlink("/dev/zero", "ZERO.CFG");
+    for (const char* name : {"FIFO.CFG", "DIR.CFG", "ZERO.CFG"}) {
+        const auto start = std::chrono::steady_clock::now();
+        ConfigurationImage img;
+        EXPECT_EQ(load_configuration_image(name, img), CONFIG_FILE_NOT_REGULAR) << name;
+        EXPECT_EQ(copy_file(name, "TO.CFG"), CONFIG_FILE_NOT_REGULAR) << name;
+        EXPECT_FALSE(file_exists("TO.CFG"));
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1)) << name;
+    }
+    EXPECT_EQ(first_configuration_file(".", "NEW.CFG"), "") << "none of them is a file to copy";
 }
 
 TEST(ConfigurationFile, VersionByteIsInsertedIntoAFileFromBeforeIt) {

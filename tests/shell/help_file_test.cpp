@@ -3,7 +3,9 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -151,6 +153,26 @@ TEST(BuiltHelpFile, EveryOpenedTopicHasATitleAndABody) {
     }
     const std::string file = slurp(path);
     for (int i = 972; i < 993; ++i) EXPECT_EQ(file[i], '\0') << "password byte " << i;
+}
+
+// A FIFO in the help file's place blocked start-up in open() for ever; a
+// device or a directory is no help file either. Each ends the program at
+// once with status 1 and says why.
+TEST(HelpFile, StartUpRefusesAHelpFileThatIsNoFile) {
+    const char* kinds[] = {"mkfifo velda.hlp", "mkdir velda.hlp", "ln -s /dev/zero velda.hlp"};
+    for (const char* make : kinds) {
+        TempDir dir;
+        const std::string cmd = "cd '" + dir.path() + "' && " + make + " && VELDA_SETTINGS=none.toml timeout 5 '" +
+                                VELDA_BINARY_DIR + "/velda' </dev/null >/dev/null 2>err.txt";
+        const auto start = std::chrono::steady_clock::now();
+        const int status = std::system(cmd.c_str());
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1)) << make;
+        ASSERT_TRUE(WIFEXITED(status)) << make;
+        EXPECT_EQ(WEXITSTATUS(status), 1) << make;
+        EXPECT_EQ(slurp(dir.file("err.txt")),
+                  "\n\a Error: Not a regular file: velda.hlp\n You need the help file to run VELDA \n")
+            << make;
+    }
 }
 
 }  // namespace

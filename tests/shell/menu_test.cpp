@@ -99,6 +99,38 @@ TEST(MainLoop, EscReentersTheLastEditorAndCommandsComeBackToIt) {
     EXPECT_EQ(r.app.shell.last_editor_item, 1);
 }
 
+int report_stopped_by_key(App& app) {
+    g_ran.push_back("report");
+    app.report.stopped_by_key = true;
+    return 0;
+}
+int report_done(App& app) {
+    g_ran.push_back("report");
+    app.report.stopped_by_key = false;
+    return 0;
+}
+
+TEST(MainLoop, AKeyThatStoppedAReportGoesToTheMenuBar) {
+    const struct {
+        Handler report;
+        std::vector<std::string> ran;
+    } cases[] = {
+        // Alt-X typed while printing reaches the menu bar and quits.
+        {report_stopped_by_key, {"A0", "report"}},
+        // A report that ran to its end comes back to the last editor first.
+        {report_done, {"A0", "report", "A1"}},
+    };
+    for (const auto& c : cases) {
+        LoopRig r;
+        r.app.actions[MENU_REPORT][0] = c.report;
+        r.keys.ext(0x4D).ext(0x50).enter();            // SYSTEM, its editor
+        r.keys.ext(0x4B).ext(0x4B).ext(0x4B).enter();  // on to REPORT, Enter
+        r.keys.ext(0x2D);
+        run_main_loop(r.app);
+        EXPECT_EQ(g_ran, c.ran);
+    }
+}
+
 TEST(MainLoop, RefusedItemLeavesTheScreenAsItWas) {
     LoopRig r;
     r.app.config.is_manager = 0;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "database/configuration_file.h"
+#include "database/safe_file.h"
 #include "shell/shell_services.h"
 #include "support/test_support.h"
 
@@ -104,7 +105,7 @@ struct FakeServices : ShellServices {
         log.push_back("monitor slots");
         return item_result;
     }
-    int read_configuration_record(App&, BlockSource* source, ReplacingFileWriter* file) override {
+    int read_configuration_record(App&, BlockSource* source, AtomicFile* file) override {
         if (source) {
             log.push_back("record from file");
             uint8_t block[128];
@@ -126,7 +127,10 @@ struct FakeServices : ShellServices {
         a.changes.set_all_modified_flags();
         return customer_file_result;
     }
-    void read_extension_file(App&, const std::string& path) override { log.push_back("ext " + path); }
+    int read_extension_file(App&, const std::string& path) override {
+        log.push_back("ext " + path);
+        return 0;
+    }
 
     bool logged(const std::string& entry) const {
         for (const auto& e : log)
@@ -140,6 +144,10 @@ struct ServiceRig : Rig {
     FakeServices fake;
     std::vector<std::string> bottom_lines;
     ServiceRig() {
+        // An installation whose settings hold the KSU passwords.
+        settings.ksu_password_a = "PASSWORD-A";
+        settings.ksu_password_b = "PASS-B";
+        settings.ksu_monitor_password = "MONPAS";
         app.services = &fake;
         fake.app = &app;
         clock.on_sleep = [this](uint64_t) { bottom_lines.push_back(con.row_text(25)); };

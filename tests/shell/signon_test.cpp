@@ -7,8 +7,10 @@
 #include "shell/commands.h"
 #include "shell/manager_password.h"
 #include "shell/shell_test_support.h"
+#include "shell/handlers.h"
 #include "shell/signon.h"
 #include "database/customer_file.h"
+#include "database/extension_file.h"
 #include "texts/file_texts.h"
 #include "texts/signon_texts.h"
 
@@ -186,13 +188,13 @@ TEST(SignOn, ShortOrOldConfigurationFilesAreReadSafely) {
     }
 }
 
-TEST(SignOn, AnUnreadableConfigurationFileIsReportedAndTheBuiltInConfigurationHolds) {
+TEST(SignOn, AConfigurationFileThatIsNoFileIsReportedAndTheBuiltInConfigurationHolds) {
     InTempDir here;
     ASSERT_EQ(mkdir("ACME.CFG", 0755), 0);  // found, but no file to read, even for root
     SignOnRig r;
     r.keys.type("\racme\ry");
     EXPECT_EQ(sign_on(r.app), SIGNON_DONE);
-    EXPECT_TRUE(r.showed(text::CONFIG_NOT_READ));
+    EXPECT_TRUE(r.showed(std::string(" ACME.CFG") + text::NOT_A_REGULAR_FILE));
     EXPECT_FALSE(r.fake.logged("record from file"));
     EXPECT_EQ(r.config.nation_code, 1);
     // The file is there: no choice screen, no configuration made over it.
@@ -287,6 +289,80 @@ TEST(SignOn, NationScreenMovesAndSaysWhenTheSystemDoesNotMatch) {
     EXPECT_EQ(r.row(25, 1, 79), std::string(79, ' '));
     EXPECT_EQ(r.attr(6, 12), 0x30);
     EXPECT_EQ(r.config.nation_code, 1);  // left without a configuration: as before
+}
+
+// Without a password to send, the login used to run for a minute and end in
+// link messages; now the keys to set and the file are named and nothing is sent.
+TEST(SignOn, AnUnsetKsuPasswordIsNamedBeforeAnyLogin) {
+    InTempDir here;
+    struct Case {
+        const char* unset;
+        const char* version;
+        const char* names;
+        std::vector<std::string> log;
+    } cases[] = {
+        {"a", "2.0H", "password_a in velda.toml", {}},
+        {"ab", "2.0H", "password_a, password_b in velda.toml", {}},
+        {"m", "3.0", "monitor_password in velda.toml",
+         {"connect", "config request", "record from ksu", "end", "connect", "item 8"}},
+    };
+    for (const Case& c : cases) {
+        SignOnRig r;
+        r.app.customer_name = "NEWCO";
+        r.fake.version = c.version;
+        const std::string unset = c.unset;
+        if (unset.find('a') != std::string::npos) r.settings.ksu_password_a.clear();
+        if (unset.find('b') != std::string::npos) r.settings.ksu_password_b.clear();
+        if (unset.find('m') != std::string::npos) r.settings.ksu_monitor_password.clear();
+        EXPECT_EQ(make_configuration_from_ksu(r.app), MAKE_CONFIG_NOT_TRIED) << c.unset;
+        EXPECT_TRUE(r.showed(std::string(text::KSU_PASSWORD_NOT_SET) + c.names)) << c.unset;
+        EXPECT_FALSE(r.showed(text::SENDING_PASSWORD) && c.log.empty()) << c.unset;
+        EXPECT_EQ(r.fake.log, c.log) << c.unset;
+    }
+    // On the nation screen the link's own texts are kept for link failures.
+    SignOnRig r;
+    r.app.customer_name = "NEWCO";
+    r.settings.ksu_password_b.clear();
+    r.keys.enter().ext(scan::ALT_X);
+    EXPECT_EQ(nation_screen(r.app, NationScreenUse::sign_on), NATION_LEFT);
+    EXPECT_TRUE(r.showed(std::string(text::KSU_PASSWORD_NOT_SET) + "password_b"));
+    EXPECT_FALSE(r.showed(text::SYSTEM_ID_MISMATCH));
+}
+
+// The database initialisation sets every ISDN station attribute to 0 after
+// the sign-on has read the extension file once; the installer's values must
+// still be there for the next WRITE FILE.
+TEST(SignOn, TheExtensionFilesIsdnStationAttributesSurviveIntoWriteFile) {
+    InTempDir here;
+    put_file("ACME.CFG", {0, 0xE3, 1, 96, 192, 32, 0x03, '$', ' ', 0x05, 0x04});
+    {
+        CustomerDatabase db;
+        SystemConfig cfg;
+        RecordContext ctx(db, cfg);
+        ASSERT_EQ(store_customer_file({".", "ACME"}, ctx), CUSTOMER_FILE_OK);
+    }
+    ExtensionData hand_made;
+    hand_made.tables.isdn_options[5] = {1, 0};
+    hand_made.tables.isdn_options[191] = {0, 1};
+    ASSERT_TRUE(write_extension_file("ACME.EXT", hand_made));
+
+    // The program's own services, without a serial line.
+    struct NoLine final : ShellServices {
+        void init_serial_port(App&) override {}
+        void modem_hang_up_sequence(App&) override {}
+    } services;
+    test::Rig r;
+    r.settings.default_manager_password = "MANAGE";
+    r.app.services = &services;
+    r.keys.type("MANAGE\racme\r");
+    ASSERT_EQ(sign_on(r.app), SIGNON_DONE);
+    EXPECT_EQ(r.db.monitor.isdn_options[5], (std::array<uint8_t, 2>{1, 0}));
+    r.keys.type("y");
+    EXPECT_EQ(write_file_handler(r.app), 1);
+    ExtensionData saved;
+    ASSERT_EQ(read_extension_file("ACME.EXT", saved), FileStatus::ok);
+    EXPECT_EQ(saved.tables.isdn_options[5], (std::array<uint8_t, 2>{1, 0}));
+    EXPECT_EQ(saved.tables.isdn_options[191], (std::array<uint8_t, 2>{0, 1}));
 }
 
 TEST(SignOn, ChoiceScreenTogglesAndF9OpensTheComPortScreen) {

@@ -13,6 +13,7 @@
 #include "platform/clock.h"
 #include "platform/serial_fd.h"
 #include "sim_server.h"
+#include "texts/signon_texts.h"
 
 namespace {
 
@@ -21,8 +22,50 @@ const char USAGE[] =
     "               [--stations N] [--password-a S] [--password-b S] [--monitor-password S]\n"
     "               [--store DIR] [--baud N] [--fault NAME[@N]]... [--no-stdin-watch]\n"
     "               [--modem [--modem-speed N] [--modem-guard MS]]\n"
-    "faults: nak no-ack bad-crc bad-complement silent garbage-ack wrong-nation drop-byte\n"
-    "modem faults: busy no-answer no-carrier no-dialtone carrier-drop[@BYTES]\n";
+    "               [--help]\n";
+
+const char OPTIONS[] =
+    "\n"
+    "Answers as a KSU on a new pseudo-terminal (--pty) or on a device, and prints\n"
+    "the line's path first. Serves until killed or until standard input closes.\n"
+    "\n"
+    "  --nation N            the KSU's nation code, 0..19 (default 1; see below)\n"
+    "  --version TEXT        the version text of its banner (default 2.0Ia)\n"
+    "  --co-lines N          CO lines, 1..96 (96); --stations N: stations, 1..192 (192)\n"
+    "  --password-a S, --password-b S, --monitor-password S   the passwords it takes\n"
+    "  --store DIR           keeps the newest upload of each record type as DIR/record_XX.bin\n"
+    "  --baud N              sends and takes no faster than a line of N bit/s\n"
+    "  --no-stdin-watch      does not end when standard input closes\n"
+    "  --modem               a Hayes modem in front (--modem-speed N: CONNECT speed,\n"
+    "                        --modem-guard MS: silence around +++, default 1000)\n"
+    "\n"
+    "--fault NAME[@N] misbehaves once, at the N-th event (N is 1 when left out):\n"
+    "  nak              answers NAK to the N-th packet received\n"
+    "  no-ack           does not answer the N-th packet received\n"
+    "  garbage-ack      answers the N-th packet received with '?' instead of ACK\n"
+    "  silent           stops answering at all from the N-th packet received;\n"
+    "                   silent@0 already ignores the login\n"
+    "  bad-crc          sends its N-th packet with a wrong CRC, then a good copy\n"
+    "  bad-complement   sends its N-th packet with a wrong block complement, then a good copy\n"
+    "  drop-byte        sends its N-th packet one byte short\n"
+    "  wrong-nation     identifies itself with another nation code the N-th time\n"
+    "with --modem, every dial is answered by:\n"
+    "  busy, no-answer, no-carrier, no-dialtone   that result word\n"
+    "  carrier-drop[@B] CONNECT, then the carrier goes after B bytes to the KSU (1500)\n"
+    "\n"
+    "Nation codes:\n";
+
+// The usage, the options, and the nation codes with their names.
+void print_help(std::FILE* out) {
+    std::fputs(USAGE, out);
+    std::fputs(OPTIONS, out);
+    for (int n = 0; n < 20; ++n) {
+        std::string name = velda::text::NATION_NAMES[n];
+        name.erase(name.find_last_not_of(' ') + 1);
+        if (n % 4 == 3) std::fprintf(out, "  %2d %s\n", n, name.c_str());
+        else std::fprintf(out, "  %2d %-16s", n, name.c_str());
+    }
+}
 
 bool number_arg(const char* text, int low, int high, int& out) {
     char* end = nullptr;
@@ -76,7 +119,7 @@ int main(int argc, char** argv) {
             modem_options.guard_ms = static_cast<uint64_t>(ms);
         } else if (a == "--no-stdin-watch") watch_stdin = false;
         else if (a == "--help" || a == "-h") {
-            std::fputs(USAGE, stdout);
+            print_help(stdout);
             return 0;
         } else ok = false;
         if (!ok) {

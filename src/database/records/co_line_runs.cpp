@@ -11,14 +11,12 @@ constexpr int UNITED_KINGDOM = 17;
 void put_ring(LineBuilder& b, uint8_t mode, const std::array<uint8_t, RING_BYTES>& ring) {
     b.marked_or_none(mode);
     // Ring bytes move by 32 modulo 256 and never take the 0xFF form.
-    for (uint8_t v : ring) b.offset(v);
+    b.offsets(ring.data(), RING_BYTES);
 }
 
 bool get_ring(LineReader& r, uint8_t& mode, std::array<uint8_t, RING_BYTES>& ring) {
     if (!r.marked_or_none(mode, uint8_t{255})) return false;
-    for (uint8_t& v : ring)
-        if (!r.offset(v)) return false;
-    return true;
+    return r.offsets(ring.data(), RING_BYTES);
 }
 
 void encode_co_line(LineBuilder& b, const CoLineTables& t, int co, bool uk) {

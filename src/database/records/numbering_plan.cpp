@@ -33,13 +33,13 @@ void decode_numbering_plan(RecordContext& ctx, LineReader& r, int line_index) {
         // Three digits, else the entry is not used.
         int entry = 0;
         for (int k = 0; k < 3; ++k) {
-            uint8_t c;
+            uint8_t c = 0;
             r.byte(c);
             entry = c >= '0' && c <= '9' && entry >= 0 ? entry * 10 + (c - '0') : -1;
         }
         CodeSlot code{};
         for (int n = 0; n < CODE_MAX_CHARS && !r.at_end(); ++n) {
-            uint8_t c;
+            uint8_t c = 0;
             r.byte(c);
             if (c == ' ') break;
             code[static_cast<size_t>(n)] = c;

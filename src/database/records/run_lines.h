@@ -59,7 +59,7 @@ void write_run_lines(RecordWriter& w, int count, RunIndexForm form, Encode&& enc
         line.clear();
         put_index(line, first);
         put_index(line, last);
-        for (int k = 0; k < data.size(); ++k) line.byte(data.data()[k]);
+        line.bytes(data.data(), data.size());
         put_guarded_line(w, line);
     };
     if (markers) {

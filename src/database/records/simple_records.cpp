@@ -488,7 +488,7 @@ bool get_insert_chars(LineReader& r, TextSlot<N>& slot, int width) {
     if (r.remaining() < width) return false;
     char buf[N] = {};
     for (int i = 0; i < width; ++i) {
-        uint8_t c;
+        uint8_t c = 0;
         r.byte(c);
         buf[i] = c == 'E' ? 0 : static_cast<char>(c);
     }

@@ -10,26 +10,32 @@ namespace velda {
 
 template <size_t N>
 bool get_padded_slot(LineReader& r, TextSlot<N>& slot, int width) {
-    char tmp[N + 1] = {};
-    if (!r.padded_text(tmp, static_cast<int>(N), width)) return false;
-    set_slot_text(slot, tmp);
+    // The reader stores at most N-1 characters and a 0, and a line holds no
+    // 0 of its own: the zero-filled copy is the slot set_slot_text would make.
+    TextSlot<N> read{};
+    if (!r.padded_text(read.data(), static_cast<int>(N), width)) return false;
+    slot = read;
     return true;
 }
 
 template <size_t N>
 bool get_counted_slot(LineReader& r, TextSlot<N>& slot) {
-    char tmp[N + 1] = {};
-    if (!r.counted_text(tmp, static_cast<int>(N))) return false;
-    set_slot_text(slot, tmp);
+    // The reader stores at most N-1 characters and a 0, and a line holds no
+    // 0 of its own: the zero-filled copy is the slot set_slot_text would make.
+    TextSlot<N> read{};
+    if (!r.counted_text(read.data(), static_cast<int>(N))) return false;
+    slot = read;
     return true;
 }
 
 // The rest of the line.
 template <size_t N>
 bool get_text_slot(LineReader& r, TextSlot<N>& slot) {
-    char tmp[N + 1] = {};
-    if (!r.text(tmp, static_cast<int>(N))) return false;
-    set_slot_text(slot, tmp);
+    // The reader stores at most N-1 characters and a 0, and a line holds no
+    // 0 of its own: the zero-filled copy is the slot set_slot_text would make.
+    TextSlot<N> read{};
+    if (!r.text(read.data(), static_cast<int>(N))) return false;
+    slot = read;
     return true;
 }
 

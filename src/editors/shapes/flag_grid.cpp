@@ -21,7 +21,8 @@ void draw_flag_cell(UiContext& ui, const FlagGrid& grid, const uint8_t* flags, i
     std::snprintf(number, sizeof number, "%02d", cell + 1);
     const int colour = flags[cell] ? COLOUR_EDIT : COLOUR_WORK;
     set_colour(ui, current ? colour + BLINK : colour);
-    put_at(ui, grid.first_column + (cell % grid.per_row) * CELL_STEP, grid.first_row + cell / grid.per_row, number);
+    put_at(ui, grid.first_column + (cell % grid.per_row) * CELL_STEP, grid.first_row + cell / grid.per_row,
+           number);
 }
 
 void draw_flag_grid(UiContext& ui, const FlagGrid& grid, const uint8_t* flags, int current) {
@@ -35,14 +36,20 @@ int run_flag_grid(UiContext& ui, const FlagGrid& grid, uint8_t* flags, int& cell
     if (cell < 0 || cell >= grid.cells) cell = 0;
     for (;;) {
         draw_flag_cell(ui, grid, flags, cell, true);
-        ui.con.gotoxy(grid.first_column + (cell % grid.per_row) * CELL_STEP, grid.first_row + cell / grid.per_row);
+        ui.con.gotoxy(grid.first_column + (cell % grid.per_row) * CELL_STEP,
+                      grid.first_row + cell / grid.per_row);
         const int c = ui.keys.read_byte();
         if (c == ' ') {
-            if (toggle) toggle(cell);
-            else flags[cell] = flags[cell] ? 0 : 1;
+            if (toggle)
+                toggle(cell);
+            else
+                flags[cell] = flags[cell] ? 0 : 1;
             continue;
         }
-        const int k = c == 0 ? read_extended_key(ui) : c == KEY_ENTER_BYTE ? key::ENTER : c == KEY_TAB_BYTE ? key::TAB : 0;
+        const int k = c == 0                ? read_extended_key(ui)
+                      : c == KEY_ENTER_BYTE ? key::ENTER
+                      : c == KEY_TAB_BYTE   ? key::TAB
+                                            : 0;
         if (k == key::LEFT || k == key::RIGHT || k == key::UP || k == key::DOWN || k == key::ENTER ||
             k == key::HOME || k == key::END) {
             draw_flag_cell(ui, grid, flags, cell, false);

@@ -39,7 +39,7 @@ public:
         keep_in_view(st_.entry, st_.top, visible_, s_.entries);
         const std::vector<std::string> before = values();
         const ScreenResult r = edit();
-        if (values() != before) ctx_.changes.mark(s_.modified_flag);
+        if (values() != before || reset_) ctx_.changes.mark(s_.modified_flag);
         return r;
     }
 
@@ -49,8 +49,18 @@ private:
     std::string value_text(int entry, int f) {
         const TextListField& fd = field(f);
         if (fd.text) return fd.text(ctx_.db, entry);
-        const int16_t v = *fd.number(ctx_.db, entry);
-        return v == -1 ? std::string() : std::to_string(v);
+        const int16_t v = number_of(fd, entry);
+        return v == fd.blank_value ? std::string() : std::to_string(v);
+    }
+
+    int16_t number_of(const TextListField& fd, int entry) {
+        return fd.get ? fd.get(ctx_.db, entry) : *fd.number(ctx_.db, entry);
+    }
+    void set_number(const TextListField& fd, int entry, int16_t v) {
+        if (fd.set)
+            fd.set(ctx_.db, entry, v);
+        else
+            *fd.number(ctx_.db, entry) = v;
     }
 
     std::vector<std::string> values() {
@@ -125,8 +135,9 @@ private:
             if (fd.text)
                 std::memset(fd.text(ctx_.db, entry), 0, static_cast<size_t>(fd.width) + 1);
             else
-                *fd.number(ctx_.db, entry) = fd.default_value;
+                set_number(fd, entry, fd.default_value);
         }
+        reset_ = reset_ || s_.reset_marks;
         draw_entry(entry);
     }
 
@@ -138,12 +149,14 @@ private:
             std::memcpy(to, text, std::min(std::strlen(text), static_cast<size_t>(fd.width)));
             return true;
         }
-        if (number < fd.minimum || number > fd.maximum) {
+        if (number == -1) number = fd.blank_value;  // an emptied field is the blank value
+        const int maximum = fd.maximum_of ? fd.maximum_of(ctx_) : fd.maximum;
+        if (number < fd.minimum || number > maximum) {
             show_error(ui_, fd.range_error, 3, RANGE_ERROR_MS, 1);
             full_screen_window(ui_);
             return false;
         }
-        *fd.number(ctx_.db, st_.entry) = number;
+        set_number(fd, st_.entry, number);
         return true;
     }
 
@@ -162,7 +175,7 @@ private:
                 k = edit_text(ui_, y, x, text, std::min(fd.width, MAX_TEXT_CHARS), fd.char_class, ALLOWED,
                               fd.extra_chars);
             } else {
-                number = *fd.number(ctx_.db, st_.entry);
+                number = number_of(fd, st_.entry);
                 k = edit_number(ui_, y, x, number, fd.width, ALLOWED);
             }
             const bool several_columns = s_.columns > 1;
@@ -207,6 +220,7 @@ private:
     TextListState& st_;
     const TextListScreen& s_;
     const int fields_, visible_, first_row_;
+    bool reset_ = false;  // an F2 that marks the table whatever it changed
 };
 
 }  // namespace

@@ -18,7 +18,8 @@
 // several fields Tab goes to the next field. F2 resets the whole entry (texts
 // empty, numbers to their default); F1 opens the help topic and draws the
 // screen again. F10 leaves, PgUp/PgDn leave in a walk and beep outside one;
-// other keys are ignored. The table is compared on leaving: a difference marks it.
+// other keys are ignored. The table is compared on leaving: a difference marks it
+// (and, with reset_marks, any F2).
 #include <cstdint>
 #include <span>
 #include <string>
@@ -39,6 +40,13 @@ struct TextListField {
     int16_t* (*number)(CustomerDatabase& db, int entry) = nullptr;
     int16_t minimum = 0, maximum = 0, default_value = 0;
     const char* range_error = nullptr;
+    // A number kept in a form of its own (a byte, or with a value that follows
+    // it): read and stored through these instead of `number`.
+    int16_t (*get)(const CustomerDatabase& db, int entry) = nullptr;
+    void (*set)(CustomerDatabase& db, int entry, int16_t value) = nullptr;
+    // The top of the range when the configuration decides it (the CO line count).
+    int (*maximum_of)(const EditorContext& ctx) = nullptr;
+    int16_t blank_value = -1;  // the value shown as an empty field
 };
 
 struct TextListHeading {
@@ -63,6 +71,7 @@ struct TextListScreen {
     std::string (*label)(EditorContext& ctx, int entry) = nullptr;
     int help_topic;
     int modified_flag;
+    bool reset_marks = false;  // F2 marks the table even when the entry was already reset
 };
 
 ScreenResult run_text_list(EditorContext& ctx, TextListState& state, const TextListScreen& screen);

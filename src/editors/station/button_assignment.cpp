@@ -4,11 +4,12 @@
 #include <string>
 
 #include "editors/station/button_features.h"
-#include "editors/station/station_changes.h"
-#include "editors/station/station_copy.h"
+#include "editors/station/padded_texts.h"
 #include "editors/station/station_field.h"
 #include "editors/station/station_frame.h"
 #include "editors/station/station_screens.h"
+#include "editors/station/station_session.h"
+#include "texts/report_texts.h"
 #include "texts/shell_texts.h"
 #include "texts/station_texts.h"
 #include "ui/field_display.h"
@@ -24,7 +25,7 @@ constexpr int BUTTONS = BUTTONS_PER_STATION;
 constexpr int PANEL_STEP = 35;  // columns from the left panel to the right one
 constexpr int NUMBER_COLUMN = 8, FEATURE_COLUMN = 13, VALUE_COLUMN = 34, VALUE_WIDTH = 5;
 constexpr int BOX_LEFT = 5, BOX_MIDDLE = 40, BOX_RIGHT = 75;
-constexpr int HELP_STATION_FIELD = 127, HELP_FEATURE = 174, HELP_VALUE = 175;
+constexpr int HELP_FEATURE = 174, HELP_VALUE = 175;
 constexpr int DUPLICATE_MS = 3500;
 
 constexpr int ALLOWED[] = {key::UP, key::DOWN, key::LEFT, key::RIGHT, key::PGUP, key::PGDN, key::F1,
@@ -36,10 +37,12 @@ struct ButtonsScreen {
     EditorContext& ctx;
     ButtonAssignmentState& s;
     const StationIndex& ix;
-    StationSnapshot snapshot;
+    StationSession session;
 
     UiContext& ui() { return ctx.ui; }
-    std::array<Button, BUTTONS>& buttons() { return ctx.db.buttons.buttons[static_cast<size_t>(s.station.port)]; }
+    std::array<Button, BUTTONS>& buttons() {
+        return ctx.db.buttons.buttons[static_cast<size_t>(s.station.port)];
+    }
     std::span<const CodeSlot> group_codes() const { return ctx.db.numbering.station_group_codes; }
 
     int row_of(int b) const { return (b - s.top) % PANEL_ROWS + PANEL_FIRST_ROW; }
@@ -96,7 +99,9 @@ struct ButtonsScreen {
         for (int i = 0; i < BUTTONS; ++i) {
             if (skipped(b[static_cast<size_t>(i)])) continue;
             for (int j = i + 1; j < BUTTONS; ++j) {
-                if (skipped(b[static_cast<size_t>(j)]) || b[static_cast<size_t>(i)] != b[static_cast<size_t>(j)]) continue;
+                if (skipped(b[static_cast<size_t>(j)]) ||
+                    b[static_cast<size_t>(i)] != b[static_cast<size_t>(j)])
+                    continue;
                 char pair[24];
                 std::snprintf(pair, sizeof pair, text::DUPLICATED_PAIR, i + 1, j + 1);
                 show_error(ui(), std::string(text::DUPLICATED_BUTTON) + pair, 3, DUPLICATE_MS, 1);
@@ -125,61 +130,45 @@ struct ButtonsScreen {
             s.value_column = false;
             if (s.button >= 35) return scroll_to(BUTTONS - 1, BUTTONS - PANEL_ITEMS);
             const int to = s.button + PANEL_ROWS;
-            return scroll_to(to, to >= s.top + PANEL_ITEMS ? std::min(s.top + PANEL_ROWS, BUTTONS - PANEL_ITEMS) : s.top);
+            return scroll_to(
+                to, to >= s.top + PANEL_ITEMS ? std::min(s.top + PANEL_ROWS, BUTTONS - PANEL_ITEMS) : s.top);
         }
         if (k == key::LEFT && s.value_column) {
             s.value_column = false;
             return;
         }
         if (move_in_panels(k, s.button, s.top, BUTTONS)) draw_buttons();
-        if ((k == key::UP || k == key::DOWN) && buttons()[static_cast<size_t>(s.button)].feature == feature::ADM_LOOP_KEY)
+        if ((k == key::UP || k == key::DOWN) &&
+            buttons()[static_cast<size_t>(s.button)].feature == feature::ADM_LOOP_KEY)
             s.value_column = false;
     }
 
-    void enter_station(const StationCursor& to) {
-        record_station_changes(ctx, snapshot);
-        s.station = to;
-        snapshot = take_station_snapshot(ctx.db);
+    void shown_station() {
         draw_station_field(ui(), FIELD_COLUMN, FIELD_ROW, ix, s.station.port);
         draw_buttons();
     }
 
     // F3, F5, F6, F10, PgUp, PgDn, after the duplicate check; true when leaving.
     bool common_key(int k, ScreenResult& result) {
-        const bool station_key_code = k == key::F3 || k == key::F5 || k == key::F6 || k == key::F10 ||
-                                      k == key::PGUP || k == key::PGDN;
+        const bool station_key_code =
+            k == key::F3 || k == key::F5 || k == key::F6 || k == key::F10 || k == key::PGUP || k == key::PGDN;
         if (!station_key_code || !no_duplicates()) return false;
-        if (k == key::F3 && s.station.port >= 0) {
-            (void)copy_to_station_range(ctx, StationCopy::buttons, s.station.port);
-            return false;
-        }
-        const StationKey sk = station_key(ctx, ix, s.station, k, DssCheck::off);
-        if (sk.action == StationKey::move) enter_station(sk.to);
-        if (sk.action != StationKey::leave) return false;
-        record_station_changes(ctx, snapshot);
-        result = sk.result;
-        return true;
+        const StationKey::Action a = session.handle(k, StationCopy::buttons, DssCheck::off, result);
+        if (a == StationKey::move) shown_station();
+        return a == StationKey::leave;
     }
 
     bool station_mode_key(ScreenResult& result) {
-        StationCursor picked;
-        const int k = edit_station_number(ui(), FIELD_COLUMN, FIELD_ROW, ix, s.station.port, FIELD_KEYS, picked);
-        if (k == key::ENTER) {
+        const StationSession::FieldKey f = session.station_field(FIELD_COLUMN, FIELD_ROW, FIELD_KEYS);
+        if (f.what == StationSession::FieldKey::picked) {
             s.button = 0;
             s.top = 0;
             s.value_column = false;
-            s.station_mode = false;
-            enter_station(picked);
-        } else if (k == key::RIGHT || k == key::DOWN || k == key::TAB) {
-            if (s.station.port >= 0) s.station_mode = false;
-            else beep_error(ui());
-        } else if (k == key::F1) {
-            ui().show_help(HELP_STATION_FIELD);
-            full_screen_window(ui());
-        } else {
-            return common_key(k, result);
+            shown_station();
         }
-        return false;
+        if (f.what == StationSession::FieldKey::picked || f.what == StationSession::FieldKey::back)
+            s.station_mode = false;
+        return f.what == StationSession::FieldKey::other && common_key(f.key, result);
     }
 
     int edit_current(Button& button) {
@@ -187,7 +176,7 @@ struct ButtonsScreen {
         if (!s.value_column) {
             int16_t code = button.feature;
             const int k = edit_choice(ui(), row, FEATURE_COLUMN + shift, code, feature::FIRST_CHOSEN,
-                                      feature::LAST_CHOSEN, 17, text::FEATURE_NAMES, ALLOWED);
+                                      feature::LAST_CHOSEN, 17, button_feature_texts().data(), ALLOWED);
             if (k != key::ENTER) return k;
             button.feature = code;
             if (feature_takes_value(code)) {
@@ -198,8 +187,11 @@ struct ButtonsScreen {
             return key::DOWN;
         }
         const std::string shown = shown_button_value(ix, group_codes(), button);
-        int16_t typed = shown.empty() || shown == text::ALL_ZONES ? int16_t{-1} : static_cast<int16_t>(std::stoi(shown));
-        show_edit_buffer(ui(), row, VALUE_COLUMN + shift, shown == text::ALL_ZONES ? "" : shown, VALUE_WIDTH - 1);
+        int16_t typed = shown.empty() || shown == text::BUTTON_ALL_ZONES
+                            ? int16_t{-1}
+                            : static_cast<int16_t>(std::stoi(shown));
+        show_edit_buffer(ui(), row, VALUE_COLUMN + shift, shown == text::BUTTON_ALL_ZONES ? "" : shown,
+                         VALUE_WIDTH - 1);
         const int k = edit_number(ui(), row, VALUE_COLUMN + shift, typed, 4, ALLOWED);
         if (k != key::ENTER) return k;
         const int stored = stored_button_value(ix, group_codes(), button.feature, typed);
@@ -238,7 +230,7 @@ struct ButtonsScreen {
     }
 
     ScreenResult run() {
-        snapshot = take_station_snapshot(ctx.db);
+        session.begin();
         draw_all();
         ScreenResult result = ScreenResult::menu;
         for (;;) {
@@ -253,13 +245,8 @@ struct ButtonsScreen {
 ScreenResult button_assignment_screen(EditorContext& ctx) {
     ButtonAssignmentState& s = ctx.state.station.buttons;
     const StationIndex& ix = current_station_index(ctx);
-    if (!s.started || ctx.resume_flag != 1) {
-        s = ButtonAssignmentState{.started = true, .station = first_station(ix)};
-    } else {
-        const StationCursor at = resumed_station(ix, s.station);
-        if (at != s.station) s = ButtonAssignmentState{.started = true, .station = at};
-    }
-    ButtonsScreen screen{ctx, s, ix, {}};
+    start_station_state(s, ix, ctx.resume_flag);
+    ButtonsScreen screen{ctx, s, ix, {ctx, ix, s.station}};
     return screen.run();
 }
 

@@ -1,6 +1,7 @@
 #include "editors/station/button_features.h"
 
-#include "texts/station_texts.h"
+#include "editors/station/padded_texts.h"
+#include "texts/report_texts.h"
 #include "ui/group_codes.h"
 
 namespace velda {
@@ -12,10 +13,14 @@ struct TypedRange {
     int feature, low, high;
 };
 constexpr TypedRange RANGES[] = {
-    {feature::CALL_PARK, 1, 19},          {feature::STATION_SPD_DIAL, 0, 19},
-    {feature::SYSTEM_SPD_DIAL, 200, 399}, {feature::SPD_DIAL_ZONE_1, 400, 599},
-    {feature::SPD_DIAL_ZONE_2, 600, 799}, {feature::SPD_DIAL_ZONE_3, 800, 1000},
-    {feature::POOL, 1, 48},               {feature::CO_LINE, 1, 96},
+    {feature::CALL_PARK, 1, 19},
+    {feature::STATION_SPD_DIAL, 0, 19},
+    {feature::SYSTEM_SPD_DIAL, 200, 399},
+    {feature::SPD_DIAL_ZONE_1, 400, 599},
+    {feature::SPD_DIAL_ZONE_2, 600, 799},
+    {feature::SPD_DIAL_ZONE_3, 800, 1000},
+    {feature::POOL, 1, 48},
+    {feature::CO_LINE, 1, 96},
     {feature::INT_PAGE_ZONE, 1, 20},
 };
 
@@ -34,8 +39,8 @@ bool shown_plus_one(int code) {
 
 const char* feature_name(int code) {
     if (code == BUTTON_EMPTY) return "      ";
-    if (code < 0 || code >= feature::NAMED) return text::UNKNOWN_FEATURE;
-    return text::FEATURE_NAMES[code];
+    if (code < 0 || code >= feature::NAMED) return text::BUTTON_UNKNOWN_FEATURE;
+    return button_feature_texts()[code];
 }
 
 bool feature_takes_value(int code) {
@@ -43,11 +48,12 @@ bool feature_takes_value(int code) {
 }
 
 bool feature_value_on_right(int code) {
-    return code == feature::DSS || code == feature::CALL_PARK || code == feature::POOL || code == feature::CO_LINE ||
-           code == feature::INT_PAGE_ZONE;
+    return code == feature::DSS || code == feature::CALL_PARK || code == feature::POOL ||
+           code == feature::CO_LINE || code == feature::INT_PAGE_ZONE;
 }
 
-std::string shown_button_value(const StationIndex& ix, std::span<const CodeSlot> group_codes, const Button& b) {
+std::string shown_button_value(const StationIndex& ix, std::span<const CodeSlot> group_codes,
+                               const Button& b) {
     const int v = b.value;
     if (v == -1 || b.feature == BUTTON_EMPTY) return "";
     switch (b.feature) {
@@ -58,7 +64,7 @@ std::string shown_button_value(const StationIndex& ix, std::span<const CodeSlot>
         }
         case feature::INT_PAGE_ZONE:
         case feature::EXT_PAGE_ZONE:
-            if (v == feature::ALL_ZONES) return text::ALL_ZONES;
+            if (v == feature::ALL_ZONES) return text::BUTTON_ALL_ZONES;
             break;
         default:
             if (!range_of(b.feature)) return "";

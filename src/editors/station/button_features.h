@@ -20,8 +20,8 @@
 #include <span>
 #include <string>
 
-#include "database/tables/station_tables.h"
 #include "database/code_slot.h"
+#include "database/tables/station_tables.h"
 #include "ui/station_index.h"
 
 namespace velda {
@@ -39,8 +39,10 @@ inline constexpr int ALL_ZONES = 20;
 const char* feature_name(int code);
 bool feature_takes_value(int code);
 bool feature_value_on_right(int code);
-std::string shown_button_value(const StationIndex& ix, std::span<const CodeSlot> group_codes, const Button& b);
-int stored_button_value(const StationIndex& ix, std::span<const CodeSlot> group_codes, int feature, int typed);
+std::string shown_button_value(const StationIndex& ix, std::span<const CodeSlot> group_codes,
+                               const Button& b);
+int stored_button_value(const StationIndex& ix, std::span<const CodeSlot> group_codes, int feature,
+                        int typed);
 void reset_buttons_for_type(ButtonTables& buttons, int port, int station_type);
 
 }  // namespace velda

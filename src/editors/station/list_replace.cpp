@@ -6,6 +6,8 @@
 #include "database/records/run_lines.h"
 #include "editors/station/station_attribute_table.h"
 #include "editors/station/station_changes.h"
+#include "texts/shell_texts.h"
+#include "texts/station_texts.h"
 #include "ui/box_chars.h"
 #include "ui/field_display.h"
 #include "ui/field_edit.h"
@@ -19,8 +21,8 @@ namespace {
 constexpr int PER_ROW = 14;
 constexpr int HELP_LIST = 176, HELP_REPLACE = 177;
 constexpr int SCREEN_BYTES = 80 * 25 * 2;
-constexpr int LIST_KEYS[] = {key::LEFT, key::RIGHT, key::UP, key::DOWN, key::HOME, key::END,
-                             key::INS,  key::DEL,   key::F1, 0};
+constexpr int LIST_KEYS[] = {key::LEFT, key::RIGHT, key::UP,  key::DOWN, key::HOME,
+                             key::END,  key::INS,   key::DEL, key::F1,   0};
 constexpr int GAP_KEYS[] = {key::DEL, 0};
 constexpr int REPLACE_KEYS[] = {key::F1, 0};
 
@@ -42,8 +44,10 @@ struct ListReplace {
 
     std::string value_text(int v) const {
         if (v == 255) return text::NOT_DEFINED;
-        if (d().kind == FIELD_CHOICE) return v >= d().min_value && v <= d().max_value ? trim_right(d().choices[v]) : "";
-        if (d().kind == FIELD_STATION) return v >= 0 && v < STATION_PORTS ? number_text_of_port(ix, v) : text::NOT_DEFINED;
+        if (d().kind == FIELD_CHOICE)
+            return v >= d().min_value && v <= d().max_value ? trim_right(shown_choices(attribute)[v]) : "";
+        if (d().kind == FIELD_STATION)
+            return v >= 0 && v < STATION_PORTS ? number_text_of_port(ix, v) : text::NOT_DEFINED;
         return std::to_string(v);
     }
 
@@ -69,8 +73,8 @@ struct ListReplace {
         draw_box_plain(ui(), 4, 21, 37, 23, false);
         draw_hline(ui(), 2, 3, 79, box::LIGHT_H);
         put_at(ui(), 9, 2,
-               std::string(text::STATION_LIST_OPEN) + '"' + trim_right(d().label) + '"' + text::VALUE_IS + '"' +
-                   value_text(value) + '"' + " ]");
+               std::string(text::STATION_LIST_OPEN) + '"' + trim_right(attribute_label(attribute)) + '"' +
+                   text::VALUE_IS + '"' + value_text(value) + '"' + " ]");
         put_at(ui(), 9, 21, text::REPLACE_WITH);
         draw_items();
     }
@@ -107,7 +111,8 @@ struct ListReplace {
     }
 
     void open_at(int k) {
-        std::copy_backward(list.items.begin() + k, list.items.begin() + list.used, list.items.begin() + list.used + 1);
+        std::copy_backward(list.items.begin() + k, list.items.begin() + list.used,
+                           list.items.begin() + list.used + 1);
         list.items[static_cast<size_t>(k)] = StationListItem{};
         ++list.used;
     }
@@ -179,18 +184,18 @@ struct ListReplace {
             set_colour(ui(), COLOUR_EDIT);
             if (d().kind == FIELD_CHOICE) {
                 const bool shown = v >= d().min_value && v <= d().max_value;
-                show_choice(ui(), 22, column, shown ? v : -1, d().width, d().choices, 1, 1);
+                show_choice(ui(), 22, column, shown ? v : -1, d().width, shown_choices(attribute), 1, 1);
             } else if (d().kind == FIELD_DIGIT) {
                 ui().con.gotoxy(column - 1, 22);
                 show_digit(ui(), v, 1);
             } else {
                 const std::string shown = d().kind == FIELD_STATION ? number_text_of_port(ix, v)
-                                          : v == -1                  ? ""
-                                                                     : std::to_string(v);
+                                          : v == -1                 ? ""
+                                                                    : std::to_string(v);
                 show_edit_buffer(ui(), 22, column, shown, std::max<int>(d().width, 4));
             }
             const int k = edit_field(ui(), 22, column, v, d().kind, d().min_value, d().max_value, d().width,
-                                     d().choices, REPLACE_KEYS, &ix);
+                                     shown_choices(attribute), REPLACE_KEYS, &ix);
             if (k == key::ESC) return false;
             if (k == key::F1) {
                 ui().show_help(HELP_REPLACE);
@@ -213,7 +218,9 @@ struct ListReplace {
             }
             const StationSnapshot before = take_station_snapshot(ctx.db);
             for (int i = 0; i < list.used; ++i) {
-                auto& a = ctx.db.stations.station_attributes1[static_cast<size_t>(list.items[static_cast<size_t>(i)].port)];
+                auto& a =
+                    ctx.db.stations
+                        .station_attributes1[static_cast<size_t>(list.items[static_cast<size_t>(i)].port)];
                 a[static_cast<size_t>(attribute)] = v;
             }
             record_station_changes(ctx, before);
@@ -229,20 +236,26 @@ StationList build_station_list(const CustomerDatabase& db, const StationIndex& i
     if (attribute < 0 || attribute >= STATION_ATTR_FIELDS) return list;
     for (int port = 0; port < STATION_PORTS && list.used < STATION_PORTS; ++port) {
         const int number = number_of_port(ix, port);
-        if (number < 0 || db.stations.station_attributes1[static_cast<size_t>(port)][static_cast<size_t>(attribute)] != value)
+        if (number < 0 ||
+            db.stations.station_attributes1[static_cast<size_t>(port)][static_cast<size_t>(attribute)] !=
+                value)
             continue;
-        list.items[static_cast<size_t>(list.used++)] = StationListItem{static_cast<int16_t>(number), static_cast<int16_t>(port)};
+        list.items[static_cast<size_t>(list.used++)] =
+            StationListItem{static_cast<int16_t>(number), static_cast<int16_t>(port)};
     }
-    std::stable_sort(list.items.begin(), list.items.begin() + list.used, [](const StationListItem& a, const StationListItem& b) {
-        return static_cast<uint16_t>(a.number) < static_cast<uint16_t>(b.number);
-    });
+    std::stable_sort(list.items.begin(), list.items.begin() + list.used,
+                     [](const StationListItem& a, const StationListItem& b) {
+                         return static_cast<uint16_t>(a.number) < static_cast<uint16_t>(b.number);
+                     });
     return list;
 }
 
 bool list_accepts(const StationList& list, int position, int number) {
     const auto n = static_cast<uint16_t>(number);
-    if (position > 0 && !(n > static_cast<uint16_t>(list.items[static_cast<size_t>(position - 1)].number))) return false;
-    if (position + 1 < list.used && !(n < static_cast<uint16_t>(list.items[static_cast<size_t>(position + 1)].number)))
+    if (position > 0 && !(n > static_cast<uint16_t>(list.items[static_cast<size_t>(position - 1)].number)))
+        return false;
+    if (position + 1 < list.used &&
+        !(n < static_cast<uint16_t>(list.items[static_cast<size_t>(position + 1)].number)))
         return false;
     return true;
 }
@@ -254,7 +267,11 @@ int list_and_replace(EditorContext& ctx, int attribute, int value) {
     static_assert(SCREEN_BYTES == 4000);
     uint8_t under[SCREEN_BYTES];
     ui.con.save_rect(1, 1, 80, 25, under);
-    ListReplace dialog{ctx, ix, attribute, value, build_station_list(ctx.db, ix, attribute, value),
+    ListReplace dialog{ctx,
+                       ix,
+                       attribute,
+                       value,
+                       build_station_list(ctx.db, ix, attribute, value),
                        std::clamp(station_count(ctx.config), 1, STATION_PORTS)};
     dialog.list.used = std::min(dialog.list.used, dialog.capacity);
     dialog.draw();

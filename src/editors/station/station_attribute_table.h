@@ -4,20 +4,23 @@
 // the nation's default column (SystemConfig::default_columns).
 //
 //   STATION_ATTRIBUTE_DESCRIPTORS[a]   attribute a, 0..39
+//   shown_choices(a)                   the value texts as the screens show them
+//                                      (station types filled to 8 characters)
 //   is_dss_map_type(t), is_slt_type(t) station type classes (attribute 12)
 //   IdleLineRange idle_line_mod_range(select)
 //                                      what attribute 22 accepts under attribute 21
 #include <cstdint>
 
 #include "database/tables/station_tables.h"
-#include "texts/station_texts.h"
+#include "editors/station/padded_texts.h"
+#include "texts/report_texts.h"
 #include "texts/system_texts.h"
 #include "ui/field_edit.h"
 
 namespace velda {
 
 struct AttributeDescriptor {
-    const char* label;  // 20 characters: a blank, the label, blanks
+    const char* label;  // shown as attribute_label (padded_texts.h)
     int16_t kind;       // FIELD_CHOICE, FIELD_DIGIT, FIELD_STATION or FIELD_NUMBER
     int16_t min_value;
     int16_t max_value;
@@ -29,7 +32,11 @@ namespace attribute_rows {
 using namespace text;
 constexpr int16_t C = FIELD_CHOICE, D = FIELD_DIGIT, S = FIELD_STATION, N = FIELD_NUMBER;
 constexpr AttributeDescriptor yes_no(int a) {
-    return {.label = STATION_ATTRIBUTE_LABELS[a], .kind = C, .min_value = 0, .max_value = 1, .width = 3,
+    return {.label = STATION_ATTRIBUTE_LABELS[a],
+            .kind = C,
+            .min_value = 0,
+            .max_value = 1,
+            .width = 3,
             .choices = CHOICE_NO_YES};
 }
 constexpr AttributeDescriptor digit(int a, int16_t low, int16_t high) {
@@ -39,10 +46,15 @@ constexpr AttributeDescriptor station(int a) {
     return {.label = STATION_ATTRIBUTE_LABELS[a], .kind = S, .min_value = 0, .max_value = 191, .width = 4};
 }
 constexpr AttributeDescriptor number(int a, int16_t low, int16_t high, int16_t width) {
-    return {.label = STATION_ATTRIBUTE_LABELS[a], .kind = N, .min_value = low, .max_value = high, .width = width};
+    return {
+        .label = STATION_ATTRIBUTE_LABELS[a], .kind = N, .min_value = low, .max_value = high, .width = width};
 }
 constexpr AttributeDescriptor choice(int a, int16_t high, int16_t width, const char* const* texts) {
-    return {.label = STATION_ATTRIBUTE_LABELS[a], .kind = C, .min_value = 0, .max_value = high, .width = width,
+    return {.label = STATION_ATTRIBUTE_LABELS[a],
+            .kind = C,
+            .min_value = 0,
+            .max_value = high,
+            .width = width,
             .choices = texts};
 }
 }  // namespace attribute_rows
@@ -54,13 +66,13 @@ inline constexpr AttributeDescriptor STATION_ATTRIBUTE_DESCRIPTORS[STATION_ATTR_
     attribute_rows::digit(7, 1, 7),                                       // COS Day
     attribute_rows::digit(8, 1, 7),                                       // COS Night
     attribute_rows::yes_no(9), attribute_rows::yes_no(10), attribute_rows::yes_no(11),
-    attribute_rows::choice(12, 11, 8, text::STATION_TYPE_TEXTS),          // Station ID
+    attribute_rows::choice(12, 11, 8, text::STATION_TYPES),          // Station ID
     attribute_rows::station(13),                                          // DSS Ass. Station
-    attribute_rows::choice(14, 1, 8, text::CHOICE_HEADSET_SPKR),
+    attribute_rows::choice(14, 1, 8, text::STATION_SPEAKER),
     attribute_rows::yes_no(15), attribute_rows::yes_no(16), attribute_rows::yes_no(17),
     attribute_rows::station(18),                                          // Preset-Forward
     attribute_rows::yes_no(19), attribute_rows::yes_no(20),
-    attribute_rows::choice(21, 3, 8, text::CHOICE_IDLE_LINE),             // Idle Line Select
+    attribute_rows::choice(21, 3, 8, text::STATION_IDLE_LINE),             // Idle Line Select
     attribute_rows::number(22, 0, 191, 3),                                // Idle Line Mod
     attribute_rows::yes_no(23), attribute_rows::yes_no(24),
     attribute_rows::number(25, 1, 99, 4),                                 // SMDR Account
@@ -73,6 +85,10 @@ inline constexpr AttributeDescriptor STATION_ATTRIBUTE_DESCRIPTORS[STATION_ATTR_
     attribute_rows::number(39, 1, 10, 2),                                 // MCL AUTHO CODE GRP
 };
 // clang-format on
+
+inline const char* const* shown_choices(int a) {
+    return a == SA_STATION_ID ? station_type_texts().data() : STATION_ATTRIBUTE_DESCRIPTORS[a].choices;
+}
 
 inline constexpr bool is_dss_map_type(int type) { return type >= 1 && type <= 6; }
 inline constexpr bool is_slt_type(int type) { return type > 7 && type != 255; }

@@ -6,12 +6,13 @@
 #include "editors/station/button_features.h"
 #include "editors/station/list_replace.h"
 #include "editors/station/station_attribute_table.h"
-#include "editors/station/station_changes.h"
-#include "editors/station/station_copy.h"
 #include "editors/station/station_field.h"
 #include "editors/station/station_frame.h"
 #include "editors/station/station_screens.h"
+#include "editors/station/station_session.h"
+#include "texts/co_texts.h"
 #include "texts/shell_texts.h"
+#include "texts/station_texts.h"
 #include "ui/field_display.h"
 #include "ui/screen.h"
 
@@ -24,7 +25,7 @@ constexpr int ATTRIBUTES = STATION_ATTR_FIELDS, VISIBLE = PANEL_ITEMS, FIRST_ROW
 constexpr int PANEL_STEP = 32;  // columns from the left panel to the right one
 constexpr int BOX_LEFT = 7, BOX_MIDDLE = 39, BOX_RIGHT = 71;
 constexpr int PROMPT_FROM = 41, PROMPT_TO = 65, RANGE_COLUMN = 51;
-constexpr int HELP_STATION_FIELD = 127, HELP_FIRST_ATTRIBUTE = 128;
+constexpr int HELP_FIRST_ATTRIBUTE = 128;
 
 constexpr int ALLOWED[] = {key::UP, key::DOWN, key::LEFT, key::RIGHT, key::PGUP, key::PGDN, key::F1,
                            key::F2, key::F3,   key::F4,   key::F5,    key::F6,   key::F10,  0};
@@ -35,10 +36,12 @@ struct AttributesScreen {
     EditorContext& ctx;
     StationAttributesState& s;
     const StationIndex& ix;
-    StationSnapshot snapshot;
+    StationSession session;
 
     UiContext& ui() { return ctx.ui; }
-    std::array<int16_t, ATTRIBUTES>& values() { return ctx.db.stations.station_attributes1[static_cast<size_t>(s.station.port)]; }
+    std::array<int16_t, ATTRIBUTES>& values() {
+        return ctx.db.stations.station_attributes1[static_cast<size_t>(s.station.port)];
+    }
 
     int row_of(int a) const { return (a - s.top) % PANEL_ROWS + FIRST_ROW; }
     int panel_of(int a) const { return (a - s.top) / PANEL_ROWS % 2; }
@@ -66,7 +69,7 @@ struct AttributesScreen {
             low = r.low;
             high = r.high;
         }
-        std::snprintf(line, sizeof line, "%s [%d-%d]", text::RANGE_WORD, low, high);
+        std::snprintf(line, sizeof line, text::RANGE_PROMPT_FORMAT, text::RANGE_WORD, low, high);
         put_at(ui(), RANGE_COLUMN, FIELD_ROW, line);
     }
 
@@ -80,11 +83,12 @@ struct AttributesScreen {
         const int row = row_of(a), offset = current ? 1 : 0, column = value_column(a);
         int16_t& v = values()[static_cast<size_t>(a)];
         set_colour(ui(), COLOUR_WORK + offset);
-        put_at(ui(), 9 + panel_of(a) * PANEL_STEP, row, d.label);
+        put_at(ui(), 9 + panel_of(a) * PANEL_STEP, row, attribute_label(a));
         switch (d.kind) {
             case FIELD_CHOICE: {
                 const bool shown = v >= d.min_value && v <= d.max_value;
-                show_choice(ui(), row, column, shown ? v : -1, d.width, d.choices, offset, current && shown);
+                show_choice(ui(), row, column, shown ? v : -1, d.width, shown_choices(a), offset,
+                            current && shown);
                 break;
             }
             case FIELD_DIGIT:
@@ -142,7 +146,8 @@ struct AttributesScreen {
                 return message(text::OUT_OF_RANGE), false;
         }
         if (a == SA_IDLE_LINE_SELECT) {
-            if (is_slt_type(vals[SA_STATION_ID]) && v == IDLE_KEY) return message(text::SLT_NO_FLEX_KEY), false;
+            if (is_slt_type(vals[SA_STATION_ID]) && v == IDLE_KEY)
+                return message(text::SLT_NO_FLEX_KEY), false;
         } else if (!any && (v < d.min_value || v > d.max_value)) {
             return message(text::OUT_OF_RANGE), false;
         }
@@ -154,47 +159,26 @@ struct AttributesScreen {
         if (move_in_panels(k, s.attribute, s.top, ATTRIBUTES)) draw_cells();
     }
 
-    // To another station: the old one's changes are recorded first.
-    void enter_station(const StationCursor& to) {
-        record_station_changes(ctx, snapshot);
-        s.station = to;
+    void shown_station() {
         s.attribute = 0;
         s.top = 0;
-        snapshot = take_station_snapshot(ctx.db);
         draw_station_field(ui(), FIELD_COLUMN, FIELD_ROW, ix, s.station.port);
         draw_cells();
     }
 
     // F3, F5, F6, F10, PgUp, PgDn in either mode; true when the screen leaves.
     bool common_key(int k, ScreenResult& result) {
-        if (k == key::F3 && s.station.port >= 0) {
-            (void)copy_to_station_range(ctx, StationCopy::attributes, s.station.port);
-            return false;
-        }
-        const StationKey sk = station_key(ctx, ix, s.station, k, DssCheck::all);
-        if (sk.action == StationKey::move) enter_station(sk.to);
-        if (sk.action != StationKey::leave) return false;
-        record_station_changes(ctx, snapshot);
-        result = sk.result;
-        return true;
+        const StationKey::Action a = session.handle(k, StationCopy::attributes, DssCheck::all, result);
+        if (a == StationKey::move) shown_station();
+        return a == StationKey::leave;
     }
 
     bool station_mode_key(ScreenResult& result) {
-        StationCursor picked;
-        const int k = edit_station_number(ui(), FIELD_COLUMN, FIELD_ROW, ix, s.station.port, FIELD_KEYS, picked);
-        if (k == key::ENTER) {
-            enter_station(picked);
+        const StationSession::FieldKey f = session.station_field(FIELD_COLUMN, FIELD_ROW, FIELD_KEYS);
+        if (f.what == StationSession::FieldKey::picked) shown_station();
+        if (f.what == StationSession::FieldKey::picked || f.what == StationSession::FieldKey::back)
             s.station_mode = false;
-        } else if (k == key::RIGHT || k == key::DOWN || k == key::TAB) {
-            if (s.station.port >= 0) s.station_mode = false;
-            else beep_error(ui());
-        } else if (k == key::F1) {
-            ui().show_help(HELP_STATION_FIELD);
-            full_screen_window(ui());
-        } else {
-            return common_key(k, result);
-        }
-        return false;
+        return f.what == StationSession::FieldKey::other && common_key(f.key, result);
     }
 
     bool attribute_mode_key(ScreenResult& result) {
@@ -202,8 +186,8 @@ struct AttributesScreen {
         const AttributeDescriptor& d = STATION_ATTRIBUTE_DESCRIPTORS[a];
         draw_cell(a, true);
         int16_t v = values()[static_cast<size_t>(a)];
-        const int k = edit_field(ui(), row_of(a), value_column(a), v, d.kind, d.min_value, d.max_value, d.width,
-                                 d.choices, ALLOWED, &ix);
+        const int k = edit_field(ui(), row_of(a), value_column(a), v, d.kind, d.min_value, d.max_value,
+                                 d.width, shown_choices(a), ALLOWED, &ix);
         if (k == key::ENTER && !accept(a, v)) return false;
         if (k == key::TAB) {
             draw_cell(a, false);
@@ -214,7 +198,8 @@ struct AttributesScreen {
             draw_cell(a, false);
             move(k);
         } else if (k == key::F2) {
-            values()[static_cast<size_t>(a)] = ctx.config.default_columns.station_attributes1[static_cast<size_t>(a)];
+            values()[static_cast<size_t>(a)] =
+                ctx.config.default_columns.station_attributes1[static_cast<size_t>(a)];
         } else if (k == key::F1) {
             ui().show_help(HELP_FIRST_ATTRIBUTE + a);
             full_screen_window(ui());
@@ -228,7 +213,7 @@ struct AttributesScreen {
     }
 
     ScreenResult run() {
-        snapshot = take_station_snapshot(ctx.db);
+        session.begin();
         draw_all();
         ScreenResult result = ScreenResult::menu;
         for (;;) {
@@ -244,13 +229,8 @@ struct AttributesScreen {
 ScreenResult station_attributes_screen(EditorContext& ctx) {
     StationAttributesState& s = ctx.state.station.attributes;
     const StationIndex& ix = current_station_index(ctx);
-    if (!s.started || ctx.resume_flag != 1) {
-        s = StationAttributesState{.started = true, .station = first_station(ix)};
-    } else {
-        const StationCursor at = resumed_station(ix, s.station);
-        if (at != s.station) s = StationAttributesState{.started = true, .station = at};
-    }
-    AttributesScreen screen{ctx, s, ix, {}};
+    start_station_state(s, ix, ctx.resume_flag);
+    AttributesScreen screen{ctx, s, ix, {ctx, ix, s.station}};
     return screen.run();
 }
 

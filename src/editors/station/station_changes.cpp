@@ -6,7 +6,8 @@ namespace {
 
 int16_t subattendant_of(const StationTables& t, size_t port) {
     const int g = t.tenant_group[port];
-    return g >= 1 && g <= TENANT_GROUPS ? t.tenant_groups[static_cast<size_t>(g - 1)].subattendant : NONE_VALUE;
+    return g >= 1 && g <= TENANT_GROUPS ? t.tenant_groups[static_cast<size_t>(g - 1)].subattendant
+                                        : NONE_VALUE;
 }
 
 }  // namespace
@@ -21,8 +22,10 @@ void record_station_changes(EditorContext& ctx, const StationSnapshot& before) {
     bool attr1 = false, attr2 = false, attr3 = now.tenant_groups != was.tenant_groups, buttons = false;
     for (size_t p = 0; p < STATION_PORTS; ++p) {
         const bool a1 = now.station_attributes1[p] != was.station_attributes1[p];
-        const bool a2 = now.paging_zones[p] != was.paging_zones[p] || now.co_group_access[p] != was.co_group_access[p];
-        const bool a3 = now.tenant_flags[p] != was.tenant_flags[p] || now.tenant_group[p] != was.tenant_group[p] ||
+        const bool a2 =
+            now.paging_zones[p] != was.paging_zones[p] || now.co_group_access[p] != was.co_group_access[p];
+        const bool a3 = now.tenant_flags[p] != was.tenant_flags[p] ||
+                        now.tenant_group[p] != was.tenant_group[p] ||
                         now.access_area_flags[p] != was.access_area_flags[p] ||
                         subattendant_of(now, p) != subattendant_of(was, p);
         const bool isdn = ctx.db.monitor.isdn_options[p] != before.isdn_options[p];

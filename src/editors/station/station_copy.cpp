@@ -1,20 +1,13 @@
 #include "editors/station/station_copy.h"
 
-#include <string>
-#include <string_view>
-
 #include "editors/station/station_changes.h"
-#include "texts/commands_texts.h"
 #include "texts/station_texts.h"
+#include "ui/range_dialog.h"
 #include "ui/screen.h"
 
 namespace velda {
 
 namespace {
-
-constexpr int BOX_LEFT = 11, BOX_TOP = 13, BOX_RIGHT = 70, BOX_BOTTOM = 15;
-constexpr int LABEL_COLUMN = 12, FIELD_WIDTH = 45;
-constexpr int BOX_BYTES = (BOX_RIGHT - BOX_LEFT + 1) * (BOX_BOTTOM - BOX_TOP + 1) * 2;
 
 bool valid_port(int p) { return p >= 0 && p < STATION_PORTS; }
 
@@ -72,33 +65,13 @@ void copy_to_ports(EditorContext& ctx, StationCopy which, int source, const Stat
 }
 
 int copy_to_station_range(EditorContext& ctx, StationCopy which, int source) {
-    UiContext& ui = ctx.ui;
-    uint8_t under[BOX_BYTES];
-    BottomLineBuffer bottom;
-    ui.con.save_rect(BOX_LEFT, BOX_TOP, BOX_RIGHT, BOX_BOTTOM, under);
-    save_bottom_line(ui, bottom);
-    full_screen_window(ui);
-    set_colour(ui, COLOUR_SUBTITLE);
-    for (int y = BOX_TOP; y <= BOX_BOTTOM; ++y) put_at(ui, BOX_LEFT, y, std::string(BOX_RIGHT - BOX_LEFT + 1, ' '));
-    draw_box_plain(ui, BOX_LEFT, BOX_TOP, BOX_RIGHT, BOX_BOTTOM, false);
-    put_at(ui, LABEL_COLUMN, BOX_TOP + 1, text::COPY_TO_LABEL);
-    ui.con.put_char('[');
-    set_colour(ui, COLOUR_EDIT);
-    ui.con.put_text(std::string(FIELD_WIDTH, ' '));
-    set_colour(ui, COLOUR_SUBTITLE);
-    ui.con.put_char(']');
-    show_bottom_text(ui, text::ESC_CANCEL);
-
-    const int field = LABEL_COLUMN + static_cast<int>(std::string_view(text::COPY_TO_LABEL).size()) + 1;
-    ui.con.window(field, BOX_TOP + 1, field + FIELD_WIDTH - 1, BOX_TOP + 1);
     StationRangeTable ranges;
-    const int got = read_station_ranges(ui, current_station_index(ctx), FIELD_WIDTH, ranges);
-    if (got == 1) copy_to_ports(ctx, which, source, ranges);
-
-    full_screen_window(ui);
-    ui.con.restore_rect(BOX_LEFT, BOX_TOP, BOX_RIGHT, BOX_BOTTOM, under);
-    restore_bottom_line(ui, bottom);
-    return got == 1 ? 1 : -1;
+    const int got =
+        read_station_range_dialog(ctx.ui, text::COPY_TO_LABEL, current_station_index(ctx), ranges);
+    full_screen_window(ctx.ui);
+    if (got != 1) return -1;
+    copy_to_ports(ctx, which, source, ranges);
+    return 1;
 }
 
 }  // namespace velda

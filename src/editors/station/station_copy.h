@@ -9,8 +9,8 @@
 //                                    every port of every range (first..last inclusive, in
 //                                    port order), then the changed targets are recorded
 //   copy_to_station_range(ctx, which, source)
-//                                    the dialog: " COPY to  " and a range list of station
-//                                    numbers in a box over rows 13-15; 1 copied, -1 ESC
+//                                    " COPY to  " in the range dialog (ui/range_dialog.h), a
+//                                    list of station numbers; 1 copied, -1 ESC
 #include "editors/editor_context.h"
 #include "ui/range_list.h"
 

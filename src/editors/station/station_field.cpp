@@ -86,20 +86,22 @@ bool dss_map_unassigned(const CustomerDatabase& db, int port) {
     return is_dss_map_type(a[SA_STATION_ID]) && (associated < 0 || associated >= STATION_PORTS);
 }
 
-StationKey station_key(EditorContext& ctx, const StationIndex& ix, const StationCursor& at, int k, DssCheck check) {
+StationKey station_key(EditorContext& ctx, const StationIndex& ix, const StationCursor& at, int k,
+                       DssCheck check) {
     const bool moving = k == key::F5 || k == key::F6;
     if (!moving && k != key::F10 && k != key::PGUP && k != key::PGDN) return {};
-    if (!moving && screen_exit_test(ctx.ui, k) != 1) return {.action = StationKey::refused};
-    if ((check == DssCheck::all || (check == DssCheck::moves && moving)) && dss_map_unassigned(ctx.db, at.port)) {
+    if (!moving && screen_exit_test(ctx.ui, k) != 1) return {.action = StationKey::stay};
+    if ((check == DssCheck::all || (check == DssCheck::moves && moving)) &&
+        dss_map_unassigned(ctx.db, at.port)) {
         show_error(ctx.ui, text::ASS_STATION_MUST, 3, 2000, 1);
         full_screen_window(ctx.ui);
-        return {.action = StationKey::refused};
+        return {.action = StationKey::stay};
     }
     if (!moving) return {.action = StationKey::leave, .result = leave_with(k)};
     StationCursor to = at;
     if (!next_station(ix, station_count(ctx.config), to, k == key::F5 ? 1 : -1)) {
         beep_error(ctx.ui);
-        return {.action = StationKey::refused};
+        return {.action = StationKey::stay};
     }
     return {.action = StationKey::move, .to = to};
 }

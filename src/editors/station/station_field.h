@@ -52,14 +52,15 @@ bool dss_map_unassigned(const CustomerDatabase& db, int port);
 
 enum class DssCheck { off, moves, all };
 
-// What a station key asks of the screen. The screen records the station's
-// changes before it moves or leaves.
+// What a station key asks of the screen: not one of these keys; taken or
+// refused, the screen stays; to the station `to`; leave with `result`. The
+// screen records the station's changes before it moves or leaves.
 struct StationKey {
-    enum Action { not_mine, refused, move, leave } action = not_mine;
+    enum Action { not_mine, stay, move, leave } action = not_mine;
     StationCursor to{};
     ScreenResult result = ScreenResult::menu;
 };
-[[nodiscard]] StationKey station_key(EditorContext& ctx, const StationIndex& ix, const StationCursor& at, int key,
-                                     DssCheck check);
+[[nodiscard]] StationKey station_key(EditorContext& ctx, const StationIndex& ix, const StationCursor& at,
+                                     int key, DssCheck check);
 
 }  // namespace velda

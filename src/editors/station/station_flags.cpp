@@ -5,11 +5,11 @@
 #include <array>
 
 #include "editors/shapes/flag_grid.h"
-#include "editors/station/station_changes.h"
-#include "editors/station/station_copy.h"
 #include "editors/station/station_field.h"
 #include "editors/station/station_frame.h"
 #include "editors/station/station_screens.h"
+#include "editors/station/station_session.h"
+#include "texts/report_texts.h"
 #include "texts/shell_texts.h"
 #include "texts/station_texts.h"
 #include "texts/system_texts.h"
@@ -25,7 +25,7 @@ namespace {
 constexpr int LABEL_COLUMN = 30, FIELD_COLUMN = 47, FIELD_ROW = 6;
 constexpr int SUBATTENDANT_COLUMN = 46, SUBATTENDANT_ROW = 9;
 constexpr int ISDN_COLUMN = 68, ISDN_FIRST_ROW = 18;  // the choice's "(" stands at 67
-constexpr int HELP_STATION_FIELD = 127, HELP_SUBATTENDANT = 172, HELP_ISDN = 173;
+constexpr int HELP_SUBATTENDANT = 172, HELP_ISDN = 173;
 constexpr int ICM_GROUP_MS = 3000;
 
 using FlagsOf = uint8_t* (*)(StationTables&, size_t port);
@@ -68,9 +68,10 @@ constexpr FlagScreen SCREEN_3 = {
 // clang-format on
 
 constexpr int GRID_KEYS[] = {key::F1, key::F3, key::F5, key::F6, key::F10, key::PGUP, key::PGDN, 0};
-constexpr int FIELD_KEYS[] = {key::RIGHT, key::DOWN, key::F1,  key::F3,   key::F5,
+constexpr int FIELD_KEYS[] = {key::RIGHT, key::DOWN, key::F1,   key::F3,   key::F5,
                               key::F6,    key::F10,  key::PGUP, key::PGDN, 0};
-constexpr int ISDN_KEYS[] = {key::UP, key::DOWN, key::F1, key::F3, key::F5, key::F6, key::F10, key::PGUP, key::PGDN, 0};
+constexpr int ISDN_KEYS[] = {key::UP, key::DOWN, key::F1,   key::F3,   key::F5,
+                             key::F6, key::F10,  key::PGUP, key::PGDN, 0};
 
 enum Focus : int { GRID_1 = 0, GRID_2 = 1, SUBATTENDANT = 2, ISDN = 3 };
 
@@ -79,7 +80,7 @@ struct FlagsScreen {
     StationFlagsState& s;
     const FlagScreen& screen;
     const StationIndex& ix;
-    StationSnapshot snapshot;
+    StationSession session;
     int isdn_row = 0;
 
     UiContext& ui() { return ctx.ui; }
@@ -105,8 +106,8 @@ struct FlagsScreen {
     void draw_isdn_row(int row, bool current) {
         const int v = ctx.db.monitor.isdn_options[port()][static_cast<size_t>(row)];
         const bool shown = v == 0 || v == 1;
-        show_choice(ui(), ISDN_FIRST_ROW + row, ISDN_COLUMN, shown ? v : -1, 3, text::CHOICE_NO_YES, current ? 1 : 0,
-                    current ? 1 : 0);
+        show_choice(ui(), ISDN_FIRST_ROW + row, ISDN_COLUMN, shown ? v : -1, 3, text::CHOICE_NO_YES,
+                    current ? 1 : 0, current ? 1 : 0);
     }
 
     void draw_isdn_table() {
@@ -117,8 +118,11 @@ struct FlagsScreen {
         const struct {
             int x, y;
             uint8_t ch;
-        } joints[] = {{45, 17, box::LIGHT_V_RIGHT}, {73, 17, box::LIGHT_V_LEFT}, {66, 15, box::LIGHT_H_DOWN},
-                      {66, 17, box::LIGHT_CROSS},   {66, 20, box::LIGHT_H_UP}};
+        } joints[] = {{45, 17, box::LIGHT_V_RIGHT},
+                      {73, 17, box::LIGHT_V_LEFT},
+                      {66, 15, box::LIGHT_H_DOWN},
+                      {66, 17, box::LIGHT_CROSS},
+                      {66, 20, box::LIGHT_H_UP}};
         for (const auto& j : joints) {
             ui().con.gotoxy(j.x, j.y);
             ui().con.put_char(j.ch);
@@ -176,7 +180,8 @@ struct FlagsScreen {
         r->access_area = flag ? static_cast<uint8_t>(a + 1) : NONE_BYTE;
         const uint8_t group = tables().tenant_group[port()];
         for (size_t p = 0; p < STATION_PORTS; ++p)
-            if (tables().tenant_group[p] == group) tables().access_area_flags[p] = tables().access_area_flags[port()];
+            if (tables().tenant_group[p] == group)
+                tables().access_area_flags[p] = tables().access_area_flags[port()];
     }
 
     // Screen 3 keeps the focus in the tenant grid while the station has no tenant group.
@@ -187,13 +192,8 @@ struct FlagsScreen {
         return true;
     }
 
-    void enter_station(const StationCursor& to) {
-        record_station_changes(ctx, snapshot);
-        s.station = to;
-        s.focus = GRID_1;
-        s.cell = 0;
-        isdn_row = 0;
-        snapshot = take_station_snapshot(ctx.db);
+    void shown_station() {
+        focus_to(GRID_1);
         draw_station_data();
     }
 
@@ -205,19 +205,12 @@ struct FlagsScreen {
 
     // F3, F5, F6, F10, PgUp, PgDn at every focus; true when the screen leaves.
     bool common_key(int k, ScreenResult& result) {
-        const bool mine = k == key::F3 || k == key::F5 || k == key::F6 || k == key::F10 || k == key::PGUP ||
-                          k == key::PGDN;
+        const bool mine =
+            k == key::F3 || k == key::F5 || k == key::F6 || k == key::F10 || k == key::PGUP || k == key::PGDN;
         if (!mine || tenant_missing()) return false;
-        if (k == key::F3) {
-            if (s.station.port >= 0) (void)copy_to_station_range(ctx, screen.copy, s.station.port);
-            return false;
-        }
-        const StationKey sk = station_key(ctx, ix, s.station, k, DssCheck::off);
-        if (sk.action == StationKey::move) enter_station(sk.to);
-        if (sk.action != StationKey::leave) return false;
-        record_station_changes(ctx, snapshot);
-        result = sk.result;
-        return true;
+        const StationKey::Action a = session.handle(k, screen.copy, DssCheck::off, result);
+        if (a == StationKey::move) shown_station();
+        return a == StationKey::leave;
     }
 
     int grid_key() {
@@ -243,8 +236,9 @@ struct FlagsScreen {
     int subattendant_key() {
         TenantGroupRecord* r = tenant_record();
         StationCursor picked;
-        const int k = edit_station_number(ui(), SUBATTENDANT_COLUMN, SUBATTENDANT_ROW, ix, r ? r->subattendant : -1,
-                                          FIELD_KEYS, picked, StationEmpty::allowed);
+        const int k =
+            edit_station_number(ui(), SUBATTENDANT_COLUMN, SUBATTENDANT_ROW, ix, r ? r->subattendant : -1,
+                                FIELD_KEYS, picked, StationEmpty::allowed);
         if (k == key::ENTER && r) r->subattendant = static_cast<int16_t>(picked.port);
         draw_subattendant();
         if (k == key::ENTER || k == key::RIGHT || k == key::DOWN || k == key::TAB) {
@@ -263,8 +257,8 @@ struct FlagsScreen {
         uint8_t& stored = ctx.db.monitor.isdn_options[port()][static_cast<size_t>(isdn_row)];
         draw_isdn_row(isdn_row, true);
         int16_t v = stored;
-        const int k = edit_choice(ui(), ISDN_FIRST_ROW + isdn_row, ISDN_COLUMN, v, 0, 1, 3, text::CHOICE_NO_YES,
-                                  ISDN_KEYS);
+        const int k = edit_choice(ui(), ISDN_FIRST_ROW + isdn_row, ISDN_COLUMN, v, 0, 1, 3,
+                                  text::CHOICE_NO_YES, ISDN_KEYS);
         if (k == key::ENTER && v != 0 && v != 1) {
             error_out_of_range(ui());
             full_screen_window(ui());
@@ -289,36 +283,27 @@ struct FlagsScreen {
     }
 
     int station_field_key() {
-        StationCursor picked;
-        const int k = edit_station_number(ui(), FIELD_COLUMN, FIELD_ROW, ix, s.station.port, FIELD_KEYS, picked);
-        if (k == key::ENTER) {
-            enter_station(picked);
-            return 0;
-        }
-        if (k == key::RIGHT || k == key::DOWN || k == key::TAB) {
-            if (s.station.port >= 0) focus_to(GRID_1);
-            else beep_error(ui());
-            return 0;
-        }
-        if (k == key::F1) {
-            ui().show_help(HELP_STATION_FIELD);
-            full_screen_window(ui());
-            return 0;
-        }
-        return k;
+        const StationSession::FieldKey f = session.station_field(FIELD_COLUMN, FIELD_ROW, FIELD_KEYS);
+        if (f.what == StationSession::FieldKey::picked) shown_station();
+        if (f.what == StationSession::FieldKey::back) focus_to(GRID_1);
+        return f.what == StationSession::FieldKey::other ? f.key : 0;
     }
 
     ScreenResult run() {
-        snapshot = take_station_snapshot(ctx.db);
+        session.begin();
         draw_all();
         ScreenResult result = ScreenResult::menu;
         for (;;) {
             if (s.station.port < 0) s.focus = field_focus();
             int k;
-            if (s.focus == field_focus()) k = station_field_key();
-            else if (s.focus <= GRID_2) k = grid_key();
-            else if (s.focus == SUBATTENDANT) k = subattendant_key();
-            else k = isdn_key();
+            if (s.focus == field_focus())
+                k = station_field_key();
+            else if (s.focus <= GRID_2)
+                k = grid_key();
+            else if (s.focus == SUBATTENDANT)
+                k = subattendant_key();
+            else
+                k = isdn_key();
             if (k != 0 && common_key(k, result)) return result;
         }
     }
@@ -326,13 +311,8 @@ struct FlagsScreen {
 
 ScreenResult run_flags_screen(EditorContext& ctx, StationFlagsState& s, const FlagScreen& screen) {
     const StationIndex& ix = current_station_index(ctx);
-    if (!s.started || ctx.resume_flag != 1) {
-        s = StationFlagsState{.started = true, .station = first_station(ix)};
-    } else {
-        const StationCursor at = resumed_station(ix, s.station);
-        if (at != s.station) s = StationFlagsState{.started = true, .station = at};
-    }
-    FlagsScreen run{ctx, s, screen, ix, {}};
+    start_station_state(s, ix, ctx.resume_flag);
+    FlagsScreen run{ctx, s, screen, ix, {ctx, ix, s.station}};
     return run.run();
 }
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "texts/station_texts.h"
-#include "ui/keys.h"
 #include "ui/box_chars.h"
+#include "ui/keys.h"
 #include "ui/screen.h"
 
 namespace velda {

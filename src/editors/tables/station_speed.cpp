@@ -6,7 +6,9 @@
 
 #include "editors/station/station_field.h"
 #include "editors/station/station_frame.h"
+#include "editors/station/station_session.h"
 #include "texts/station_texts.h"
+#include "texts/tables_texts.h"
 #include "ui/box_chars.h"
 #include "ui/screen.h"
 
@@ -21,18 +23,19 @@ constexpr int ENTRIES = STATION_SPEED_ENTRIES;
 constexpr int COLUMN_LINES[] = {13, 18, 46};
 // The entry number, then the three fields Enter steps through.
 constexpr int BIN_COLUMN = 10;
-constexpr struct {
-    int column, width;
-} FIELDS[3] = {{14, 2}, {20, 25}, {48, 17}};
-constexpr int HELP_TOPIC = 209, HELP_STATION_FIELD = 127;
+constexpr struct { int column, width; } FIELDS[3] = {{14, 2}, {20, 25}, {48, 17}};
+constexpr int HELP_TOPIC = 209;
 
-constexpr int LIST_KEYS[] = {key::UP, key::DOWN, key::F1, key::F3, key::F5, key::F6, key::F10, key::PGUP, key::PGDN, 0};
-constexpr int FIELD_KEYS[] = {key::RIGHT, key::DOWN, key::F1, key::F3, key::F5, key::F6, key::F10, key::PGUP, key::PGDN, 0};
+constexpr int LIST_KEYS[] = {key::UP, key::DOWN, key::F1,   key::F3,   key::F5,
+                             key::F6, key::F10,  key::PGUP, key::PGDN, 0};
+constexpr int FIELD_KEYS[] = {key::RIGHT, key::DOWN, key::F1,   key::F3,   key::F5,
+                              key::F6,    key::F10,  key::PGUP, key::PGDN, 0};
 
 struct SpeedView {
     EditorContext& ctx;
     StationSpeedState& s;
     const StationIndex& ix;
+    StationSession session;
 
     UiContext& ui() { return ctx.ui; }
 
@@ -113,43 +116,34 @@ struct SpeedView {
             return false;
         }
         if (k == key::F1) {
-            ui().show_help(s.station_mode ? HELP_STATION_FIELD : HELP_TOPIC);
+            ui().show_help(HELP_TOPIC);
             full_screen_window(ui());
             return false;
         }
-        const StationKey sk = station_key(ctx, ix, s.station, k, DssCheck::moves);
-        if (sk.action == StationKey::move) {
-            s.station = sk.to;
+        const StationKey::Action a = session.handle(k, std::nullopt, DssCheck::moves, result);
+        if (a == StationKey::move) {
             draw_station_field(ui(), FIELD_COLUMN, FIELD_ROW, ix, s.station.port);
             draw_entries();
         }
-        if (sk.action == StationKey::not_mine) beep_error(ui());
-        if (sk.action != StationKey::leave) return false;
-        result = sk.result;
-        return true;
+        if (a == StationKey::not_mine) beep_error(ui());
+        return a == StationKey::leave;
     }
 
     ScreenResult run() {
+        session.begin();
         draw_all();
         ScreenResult result = ScreenResult::menu;
         for (;;) {
             if (s.station.port < 0) s.station_mode = true;
             int k;
             if (s.station_mode) {
-                StationCursor picked;
-                k = edit_station_number(ui(), FIELD_COLUMN, FIELD_ROW, ix, s.station.port, FIELD_KEYS, picked);
-                if (k == key::ENTER) {
-                    s.station = picked;
+                const StationSession::FieldKey f = session.station_field(FIELD_COLUMN, FIELD_ROW, FIELD_KEYS);
+                if (f.what == StationSession::FieldKey::picked || f.what == StationSession::FieldKey::back) {
                     s.station_mode = false;
                     draw_entries();
-                    continue;
                 }
-                if (k == key::RIGHT || k == key::DOWN || k == key::TAB) {
-                    if (s.station.port >= 0) s.station_mode = false;
-                    else beep_error(ui());
-                    if (!s.station_mode) draw_entries();
-                    continue;
-                }
+                if (f.what != StationSession::FieldKey::other) continue;
+                k = f.key;
             } else {
                 k = read_command_key(ui(), LIST_KEYS);
                 if (k == key::UP || k == key::DOWN) {
@@ -158,10 +152,14 @@ struct SpeedView {
                     continue;
                 }
                 if (k == key::ENTER) {
-                    if (s.field < 2) ++s.field;
-                    else if (s.entry < ENTRIES - 1) s.field = 0;
-                    if (s.field == 0) move(1);
-                    else draw_entry(s.entry, true);
+                    if (s.field < 2)
+                        ++s.field;
+                    else if (s.entry < ENTRIES - 1)
+                        s.field = 0;
+                    if (s.field == 0)
+                        move(1);
+                    else
+                        draw_entry(s.entry, true);
                     continue;
                 }
                 if (k == key::TAB) {
@@ -180,12 +178,8 @@ struct SpeedView {
 ScreenResult station_speed_screen(EditorContext& ctx) {
     StationSpeedState& s = ctx.state.station.speed;
     const StationIndex& ix = current_station_index(ctx);
-    if (!s.started || ctx.resume_flag != 1) {
-        s = StationSpeedState{.started = true, .station = first_station(ix)};
-    } else {
-        s.station = resumed_station(ix, s.station);
-    }
-    SpeedView view{ctx, s, ix};
+    start_station_state(s, ix, ctx.resume_flag);
+    SpeedView view{ctx, s, ix, {ctx, ix, s.station}};
     return view.run();
 }
 

@@ -1,0 +1,57 @@
+#pragma once
+// What every per-station screen does around its own keys: it works on one
+// station at a time, and records that station's changes (and any other
+// station's it reached) before it moves to another or leaves.
+//
+//   start_station_state(state, ix, resume_flag)
+//        a fresh state on the first station unless the shell asks to resume; a
+//        resumed state whose station lost its number starts again
+//   StationSession session{ctx, ix, state.station}; session.begin();
+//   session.switch_to(cursor)          records, moves, takes a new snapshot
+//   session.handle(key, copy, check, result)
+//        F3 (the copy dialog, when `copy` is given), F5/F6 (moved: the screen
+//        redraws), F10/PgUp/PgDn (left: result set, changes recorded);
+//        not_mine for every other key
+//   session.station_field(column, row, allowed)
+//        the station-number field edited once: picked (Enter on a known number,
+//        switched to it), back (Right, Down, Tab: to the screen's own cells; a
+//        beep and stay while no station has a number), stay (F1 showed the
+//        field's help), or another key for the screen
+#include <optional>
+
+#include "editors/editor_context.h"
+#include "editors/station/station_changes.h"
+#include "editors/station/station_copy.h"
+#include "editors/station/station_field.h"
+
+namespace velda {
+
+template <class State>
+void start_station_state(State& s, const StationIndex& ix, int resume_flag) {
+    if (!s.started || resume_flag != 1) {
+        s = State{.started = true, .station = first_station(ix)};
+        return;
+    }
+    const StationCursor at = resumed_station(ix, s.station);
+    if (at != s.station) s = State{.started = true, .station = at};
+}
+
+struct StationSession {
+    EditorContext& ctx;
+    const StationIndex& ix;
+    StationCursor& station;
+    StationSnapshot snapshot{};
+
+    void begin() { snapshot = take_station_snapshot(ctx.db); }
+    void switch_to(const StationCursor& to);
+    [[nodiscard]] StationKey::Action handle(int key, std::optional<StationCopy> copy, DssCheck check,
+                                            ScreenResult& result);
+
+    struct FieldKey {
+        enum What { picked, back, stay, other } what;
+        int key;
+    };
+    [[nodiscard]] FieldKey station_field(int column, int row, KeyList allowed);
+};
+
+}  // namespace velda
