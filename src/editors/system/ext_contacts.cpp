@@ -20,7 +20,7 @@ namespace {
 
 constexpr int ALLOWED[] = {key::UP,   key::DOWN, key::LEFT, key::RIGHT, key::PGUP,
                            key::PGDN, key::F1,   key::F2,   key::F10,   0};
-constexpr int LBC = 0, DOOR = 1;
+constexpr int LBC = 0;
 constexpr int TYPE_LIMIT[] = {4, 4, 1, 1};  // LBC, DOOR, EXT1, EXT2
 constexpr int TYPE_COLUMN = 7, STATION_COLUMN = 17, TYPE_WIDTH = 4;
 constexpr int LAST_CONTACT = EXT_CONTACT_COUNT - 1;

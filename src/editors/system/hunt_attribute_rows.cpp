@@ -9,11 +9,11 @@ namespace velda {
 namespace {
 
 constexpr int16_t C = FIELD_CHOICE, D = FIELD_DIGIT, N = FIELD_NUMBER, DEST = HUNT_DESTINATION;
-const char* const* const DEST_TYPES = text::HUNT_DEST_TYPES;
-const char* const* const NO_YES = text::CHOICE_NO_YES;
-const char* const* const PL = text::HUNT_PLAIN_LABELS;
-const char* const* const UL = text::HUNT_UCD_LABELS;
-const char* const* const RL = text::HUNT_RING_LABELS;
+constexpr const char* const* DEST_TYPES = text::HUNT_DEST_TYPES;
+constexpr const char* const* NO_YES = text::CHOICE_NO_YES;
+constexpr const char* const* PL = text::HUNT_PLAIN_LABELS;
+constexpr const char* const* UL = text::HUNT_UCD_LABELS;
+constexpr const char* const* RL = text::HUNT_RING_LABELS;
 
 // clang-format off
 #define HUNT_PLAIN_COMMON                                                                              \
