@@ -62,7 +62,13 @@ check_report "$dir/PRN.TXT" "file:"
 # 2. The spooler: one queue whose jobs are copied to a folder.
 sock=$("$SRC/tests/support/private_cupsd.sh" "$WORK/cups")
 SPOOLER_PID=$(cat "$WORK/cups/cupsd.pid")
-trap 'kill "$SPOOLER_PID" 2>/dev/null || true; cleanup' EXIT
+# The spooler writes its cache as it stops: wait for it before the folder goes.
+stop_spooler() {
+  kill "$SPOOLER_PID" 2>/dev/null || return 0
+  for _ in $(seq 50); do kill -0 "$SPOOLER_PID" 2>/dev/null || return 0; sleep 0.1; done
+  kill -9 "$SPOOLER_PID" 2>/dev/null || true
+}
+trap 'stop_spooler; cleanup' EXIT
 settings "cups:velda"
 rm -f "$dir/DEMO.CST"
 start_velda "$dir" "CUPS_SERVER=$sock"
