@@ -98,16 +98,6 @@ LineBuilder& LineBuilder::padded_text(std::string_view s, int w, bool upper) {
     return *this;
 }
 
-void LineBuilder::guard_marks() {
-    int i = 0;
-    for (; i + 8 <= size_; i += 8)
-        if (any_byte_below(load_word(buf_ + i), 8))
-            for (int j = i; j < i + 8; ++j)
-                if (is_stream_mark(buf_[j])) buf_[j] = UNASSIGNED;
-    for (; i < size_; ++i)
-        if (is_stream_mark(buf_[i])) buf_[i] = UNASSIGNED;
-}
-
 // --- LineReader ----------------------------------------------------------
 
 LineReader::LineReader(const uint8_t* data, int size) : data_(data), size_(0) {

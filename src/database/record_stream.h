@@ -187,9 +187,6 @@ public:
     int size() const { return size_; }
     // True when something did not fit (the line is cut, never overrun).
     bool overflowed() const { return overflow_; }
-    // Every byte that would be a 0 or a mark becomes 0xFF (see
-    // records/line_guard.h).
-    void guard_marks();
 
     // Room for n more bytes, for the caller to fill; null (and nothing
     // added) when they do not all fit.
