@@ -163,6 +163,14 @@ inline constexpr auto FLAG_BYTES = [] {
 }();
 constexpr uint64_t ones_of_flag_bits(uint8_t b) { return FLAG_BYTES[b & 0x7F]; }
 
+// Flags n per byte (1 <= n <= 7) of values that are on when exactly 1, into
+// out; the end of what was written.
+inline uint8_t* put_packed_flags(uint8_t* out, const uint8_t* values, int count, int n) {
+    for (int i = 0; i < count; i += n)
+        *out++ = static_cast<uint8_t>(0x80 | flag_bits_of_ones(load_bytes(values + i, count - i < n ? count - i : n)));
+    return out;
+}
+
 // --- value forms, one byte at a time -------------------------------------
 
 constexpr bool is_unassigned(int v) { return v == -1 || v == 255; }
@@ -195,6 +203,10 @@ public:
         uint8_t* p = buf_ + size_;
         size_ += n;
         return p;
+    }
+    // Byte i, already added, replaced (nothing when there is none).
+    void set(int i, uint8_t b) {
+        if (i >= 0 && i < size_) buf_[i] = b;
     }
     LineBuilder& byte(uint8_t b) {
         if (size_ < CAPACITY)
@@ -245,10 +257,12 @@ public:
     }
     // Flags n per byte (n = 5 or 6); a flag is on when its value is exactly 1.
     LineBuilder& packed_flags(const uint8_t* values, int count, int n) {
-        if (n < 1 || n > 7) return packed_flags<uint8_t>(values, count, n);
-        for (int i = 0; i < count; i += n)
-            byte(static_cast<uint8_t>(0x80 | flag_bits_of_ones(load_bytes(values + i, count - i < n ? count - i : n))));
-        return *this;
+        if (n < 1 || n > 7 || count < 0) return packed_flags<uint8_t>(values, count, n);
+        if (uint8_t* out = extend((count + n - 1) / n)) {
+            put_packed_flags(out, values, count, n);
+            return *this;
+        }
+        return packed_flags<uint8_t>(values, count, n);
     }
     template <class T>
     LineBuilder& packed_flags(const T* values, int count, int n) {
