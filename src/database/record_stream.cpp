@@ -233,16 +233,19 @@ int RecordWriter::put_guarded_line(const uint8_t* payload, int n) {
     while (r == RECORD_OK && n > 0) {
         const int k = n < RECORD_BLOCK_SIZE - fill_ ? n : RECORD_BLOCK_SIZE - fill_;
         uint8_t* out = block_ + fill_;
+        auto guarded = [](uint64_t w) { return any_byte_below(w, 8) ? guard_word(w) : w; };
         int i = 0;
         for (; k - i >= 8; i += 8) {
-            const uint64_t word = load_word(payload + i);
-            if (!any_byte_below(word, 8)) {
-                std::memcpy(out + i, &word, sizeof word);
-                continue;
-            }
-            for (int j = i; j < i + 8; ++j) out[j] = is_stream_mark(payload[j]) ? UNASSIGNED : payload[j];
+            const uint64_t word = guarded(load_word(payload + i));
+            std::memcpy(out + i, &word, sizeof word);
         }
-        for (; i < k; ++i) out[i] = is_stream_mark(payload[i]) ? UNASSIGNED : payload[i];
+        if (i < k && k >= 8) {
+            // The last word again, overlapping: guarding twice changes nothing.
+            const uint64_t word = guarded(load_word(payload + k - 8));
+            std::memcpy(out + k - 8, &word, sizeof word);
+        } else if (i < k) {
+            store_bytes(out + i, guarded(load_bytes(payload + i, k - i)), k - i);
+        }
         fill_ += k;
         total_ += k;
         payload += k;

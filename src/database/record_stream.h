@@ -142,13 +142,25 @@ inline void store_bytes(uint8_t* p, uint64_t w, int n) {
     for (int i = 0; i < n && i < 3; ++i) p[i] = static_cast<uint8_t>(w >> (8 * i));
 }
 
+// The high bit of each byte of x that is 0, exactly (no false bits).
+constexpr uint64_t zero_bytes(uint64_t x) {
+    constexpr uint64_t LOW7 = 0x0101010101010101ull * 0x7F;
+    return ~(((x & LOW7) + LOW7) | x) & ~LOW7;
+}
+// w with every byte that is a 0 or a mark made UNASSIGNED (0xFF).
+constexpr uint64_t guard_word(uint64_t w) {
+    constexpr uint64_t ONES = 0x0101010101010101ull;
+    const uint64_t marks = zero_bytes(w) | zero_bytes(w ^ ONES * STREAM_END) | zero_bytes(w ^ ONES * RECORD_END) |
+                           zero_bytes(w ^ ONES * LINE_START);
+    return w | (marks >> 7) * 0xFF;
+}
+
 // Flag forms of up to seven values at a time. A word holds one byte per
 // value; the flags of the bytes that are exactly 1 become bits 6, 5, ... of
 // one byte (the first value in bit 6).
 constexpr uint8_t flag_bits_of_ones(uint64_t w) {
-    constexpr uint64_t ONES = 0x0101010101010101ull, LOW7 = ONES * 0x7F;
-    const uint64_t x = w ^ ONES;                   // a byte that was 1 is now 0
-    const uint64_t zero = ~(((x & LOW7) + LOW7) | x) & ~LOW7;  // its high bit, exactly
+    constexpr uint64_t ONES = 0x0101010101010101ull;
+    const uint64_t zero = zero_bytes(w ^ ONES);  // the bytes that were 1
     // Byte k's high bit, moved to bit 8k, times a factor with bit 62 - 9k for
     // each k: every product bit lands on a bit of its own, byte k's on bit
     // 62 - k, so the top byte holds bits 6..0 without carries.

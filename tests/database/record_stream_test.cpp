@@ -241,6 +241,27 @@ TEST(RecordWriter, LineStraddlesBlocksAndEveryBlockIsWhole) {
     EXPECT_EQ(sink.bytes[128], offset_byte(24)) << "the line goes on in the next block";
 }
 
+// Every byte value at every place of a word, in lines of every length up to
+// three words and at every block offset: exactly the 0 and the marks go as 0xFF.
+TEST(RecordWriter, GuardedLineReplacesExactlyTheZeroAndTheMarks) {
+    for (int len = 1; len <= 24; ++len)
+        for (int v = 0; v < 256; ++v) {
+            uint8_t payload[24];
+            for (int i = 0; i < len; ++i) payload[i] = static_cast<uint8_t>(i % 3 == 0 ? v : (v * 7 + i) & 0xFF);
+            MemoryBlockSink sink;
+            RecordWriter w;
+            w.begin_records(sink);
+            const uint8_t pad[120] = {};
+            ASSERT_EQ(w.put_bytes(pad, (len * 5 + v) % 120), RECORD_OK);
+            const long at = w.bytes_written() + 1;
+            ASSERT_EQ(w.put_guarded_line(payload, len), RECORD_OK);
+            w.end_stream();
+            for (int i = 0; i < len; ++i)
+                ASSERT_EQ(sink.bytes[static_cast<size_t>(at + i)], is_stream_mark(payload[i]) ? UNASSIGNED : payload[i])
+                    << "length " << len << " value " << v << " byte " << i;
+        }
+}
+
 TEST(RecordWriter, SinkFailureDropsTheRestOfTheStringAndIsKept) {
     MemoryBlockSink sink;
     sink.fail_from = 1;
