@@ -14,12 +14,15 @@ LineBuilder& LineBuilder::decimal(long v, int w) {
     for (int i = 0; i < w; ++i) limit *= 10;
     if (v < 0) v = 0;
     if (v >= limit) v = limit - 1;
-    char digits[18];
+    uint8_t digits[18];
+    uint8_t* out = extend(w);  // written in place when the line has room
+    if (!out) out = digits;
     for (int i = w - 1; i >= 0; --i) {
-        digits[i] = static_cast<char>('0' + v % 10);
+        out[i] = static_cast<uint8_t>('0' + v % 10);
         v /= 10;
     }
-    for (int i = 0; i < w; ++i) byte(static_cast<uint8_t>(digits[i]));
+    if (out == digits)
+        for (int i = 0; i < w; ++i) byte(digits[i]);
     return *this;
 }
 
@@ -45,14 +48,15 @@ static uint8_t upper_if(char c, bool upper) {
     return static_cast<uint8_t>(c);
 }
 
-// Eight characters at a time while both the text and the buffer have room
-// for a whole word; the bytes past a 0 land beyond size_, where they count
-// for nothing.
+// Eight characters at a time while the buffer has room for a whole word (a
+// text's last few characters are loaded as one word, zero-filled); the bytes
+// past a 0 land beyond size_, where they count for nothing.
 int LineBuilder::append_chars(const char* s, size_t n, bool upper) {
     const int start = size_;
     size_t i = 0;
-    while (n - i >= 8 && CAPACITY - size_ >= 8) {
-        uint64_t w = load_word(reinterpret_cast<const uint8_t*>(s + i));
+    while (i < n && CAPACITY - size_ >= 8) {
+        const auto* p = reinterpret_cast<const uint8_t*>(s + i);
+        uint64_t w = n - i >= 8 ? load_word(p) : load_bytes(p, static_cast<int>(n - i));
         const uint64_t zero = bytes_below(w, 1);
         if (upper) w = upper_word(w);
         std::memcpy(buf_ + size_, &w, sizeof w);
