@@ -44,10 +44,8 @@ void begin_station_speed(RecordContext& ctx) {
     StationSpeedDial& s = ctx.db.station_speed;
     for (auto& port : s.entries) port.fill(StationSpeedEntry{});
     for (auto& port : s.co_line) port.fill(0);
-    for (auto& rec : s.pool) {
-        rec.number.fill(0);
-        rec.name.fill(0);
-    }
+    // Whole records (the tag kept): one store sequence each, not two calls.
+    for (auto& rec : s.pool) rec = StationSpeedRecord{.tag = rec.tag};
 }
 
 void decode_station_speed(RecordContext& ctx, LineReader& r, int) {
