@@ -150,7 +150,7 @@ bool LineReader::text(char* out, int cap, int* kept) {
     if (cap <= 0) return false;
     int n = remaining();
     const int keep = n < cap - 1 ? n : cap - 1;
-    std::memcpy(out, data_ + pos_, static_cast<size_t>(keep));
+    copy_bytes(reinterpret_cast<uint8_t*>(out), data_ + pos_, keep);
     out[keep] = 0;
     pos_ = size_;
     if (kept) *kept = keep;
@@ -163,7 +163,7 @@ bool LineReader::counted_text(char* out, int cap, int* kept) {
     int n = len & 0x7F;
     if (n > remaining()) n = remaining();
     const int keep = n < cap - 1 ? n : cap - 1;
-    std::memcpy(out, data_ + pos_, static_cast<size_t>(keep));
+    copy_bytes(reinterpret_cast<uint8_t*>(out), data_ + pos_, keep);
     out[keep] = 0;
     pos_ += n;
     if (kept) *kept = keep;
@@ -175,7 +175,7 @@ bool LineReader::padded_text(char* out, int cap, int w, int* kept) {
     int n = 0;
     while (n < w && data_[pos_ + n] != ' ') ++n;
     const int keep = n < cap - 1 ? n : cap - 1;
-    std::memcpy(out, data_ + pos_, static_cast<size_t>(keep));
+    copy_bytes(reinterpret_cast<uint8_t*>(out), data_ + pos_, keep);
     out[keep] = 0;
     pos_ += w;
     if (kept) *kept = keep;
