@@ -178,8 +178,11 @@ constexpr uint64_t ones_of_flag_bits(uint8_t b) { return FLAG_BYTES[b & 0x7F]; }
 // Flags n per byte (1 <= n <= 7) of values that are on when exactly 1, into
 // out; the end of what was written.
 inline uint8_t* put_packed_flags(uint8_t* out, const uint8_t* values, int count, int n) {
-    for (int i = 0; i < count; i += n)
-        *out++ = static_cast<uint8_t>(0x80 | flag_bits_of_ones(load_bytes(values + i, count - i < n ? count - i : n)));
+    // Whole groups first: with n and count known where this is inlined, each
+    // group is one or two loads.
+    int i = 0;
+    for (; count - i >= n; i += n) *out++ = static_cast<uint8_t>(0x80 | flag_bits_of_ones(load_bytes(values + i, n)));
+    if (i < count) *out++ = static_cast<uint8_t>(0x80 | flag_bits_of_ones(load_bytes(values + i, count - i)));
     return out;
 }
 
@@ -430,7 +433,8 @@ public:
         for (int i = 0; i < count; i += n) {
             uint8_t b;
             if (!byte(b)) return false;
-            store_bytes(out + i, ones_of_flag_bits(b), count - i < n ? count - i : n);
+            if (count - i >= n) store_bytes(out + i, ones_of_flag_bits(b), n);
+            else store_bytes(out + i, ones_of_flag_bits(b), count - i);
         }
         return true;
     }
