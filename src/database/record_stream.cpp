@@ -43,40 +43,6 @@ LineBuilder& LineBuilder::split_byte(uint8_t b) {
     return byte(static_cast<uint8_t>((b & 0x0F) | 0x80));
 }
 
-static uint8_t upper_if(char c, bool upper) {
-    if (upper && c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return static_cast<uint8_t>(c);
-}
-
-// Eight characters at a time while the buffer has room for a whole word (a
-// text's last few characters are loaded as one word, zero-filled); the bytes
-// past a 0 land beyond size_, where they count for nothing.
-int LineBuilder::append_chars(const char* s, size_t n, bool upper) {
-    const int start = size_;
-    size_t i = 0;
-    while (i < n && CAPACITY - size_ >= 8) {
-        const auto* p = reinterpret_cast<const uint8_t*>(s + i);
-        uint64_t w = n - i >= 8 ? load_word(p) : load_bytes(p, static_cast<int>(n - i));
-        const uint64_t zero = bytes_below(w, 1);
-        if (upper) w = upper_word(w);
-        std::memcpy(buf_ + size_, &w, sizeof w);
-        if (zero) {
-            size_ += first_byte_of(zero);
-            return size_ - start;
-        }
-        size_ += 8;
-        i += 8;
-    }
-    for (; i < n && s[i] != 0; ++i) {
-        if (size_ == CAPACITY) {
-            overflow_ = true;
-            break;
-        }
-        buf_[size_++] = upper_if(s[i], upper);
-    }
-    return size_ - start;
-}
-
 static size_t text_length(std::string_view s) {
     const auto* p = reinterpret_cast<const uint8_t*>(s.data());
     size_t n = 0;

@@ -338,6 +338,35 @@ private:
     bool overflow_ = false;
 };
 
+// Eight characters at a time while the buffer has room for a whole word (a
+// text's last few characters are loaded as one word, zero-filled); the bytes
+// past a 0 land beyond size_, where they count for nothing.
+inline int LineBuilder::append_chars(const char* s, size_t n, bool upper) {
+    const int start = size_;
+    size_t i = 0;
+    while (i < n && CAPACITY - size_ >= 8) {
+        const auto* p = reinterpret_cast<const uint8_t*>(s + i);
+        uint64_t w = n - i >= 8 ? load_word(p) : load_bytes(p, static_cast<int>(n - i));
+        const uint64_t zero = bytes_below(w, 1);
+        if (upper) w = upper_word(w);
+        std::memcpy(buf_ + size_, &w, sizeof w);
+        if (zero) {
+            size_ += first_byte_of(zero);
+            return size_ - start;
+        }
+        size_ += 8;
+        i += 8;
+    }
+    for (; i < n && s[i] != 0; ++i) {
+        if (size_ == CAPACITY) {
+            overflow_ = true;
+            break;
+        }
+        buf_[size_++] = static_cast<uint8_t>(upper && s[i] >= 'a' && s[i] <= 'z' ? s[i] - 'a' + 'A' : s[i]);
+    }
+    return size_ - start;
+}
+
 // --- reading one line's payload ------------------------------------------
 
 class LineReader {
