@@ -30,8 +30,8 @@ void write_station_speed(RecordWriter& w, const RecordContext& ctx, int) {
             b.decimal(entry.record, 3);
             b.byte(static_cast<uint8_t>(kind));
             b.byte(static_cast<uint8_t>(s.co_line[port][e] + 31));
-            b.counted_text(slot_text(rec.number), true);
-            b.counted_text(slot_text(rec.name), true);
+            b.counted_text(rec.number, true);
+            b.counted_text(rec.name, true);
             put_guarded_line(w, b);
         }
     }
