@@ -23,6 +23,11 @@ TEST(HuntGroupGrid, AGroupWithoutCodeHidesItselfAndEveryLaterGroup) {
     EXPECT_TRUE(rig.screen_has(" 2 621"));
     EXPECT_FALSE(rig.screen_has(" 3 "));
     EXPECT_FALSE(rig.screen_has("623"));
+    // A full grid: group 10 on the first block's last line, group 30 on the third's.
+    HuntRig full;
+    EXPECT_EQ(full.run(hunt_group_screen, F10), 24);
+    EXPECT_EQ(full.con.row_text(19).substr(13, 6), "10 629") << full.con.row_text(19);
+    EXPECT_EQ(full.con.row_text(19).substr(47, 6), "30 649") << full.con.row_text(19);
     // End stops on the last shown group.
     HuntRig again;
     again.db.numbering.station_group_codes[2][0] = SLOT_NO_CODE;

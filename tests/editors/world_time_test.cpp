@@ -53,5 +53,15 @@ TEST(WorldTime, TheTemperatureScreenClosesOnEveryLeavingKeyAndF2GivesZero) {
     EXPECT_FALSE(scroll.screen_has(" 07 "));
 }
 
+TEST(WorldTime, AStoredTemperatureIsShownOnItsRowAfterTheCursorMovesOn) {
+    SystemRig rig;
+    EditorContext ctx = rig.context();
+    rig.keys.type("-5" + ENTER + "12" + ENTER + F10);
+    EXPECT_EQ(temperature_screen(ctx, 0), key::F10);
+    EXPECT_EQ(bin(rig, 0).temperature[0], -5);
+    EXPECT_NE(rig.con.row_text(10).find(" 01     \xBA -5 "), std::string::npos) << rig.con.row_text(10);
+    EXPECT_NE(rig.con.row_text(11).find(" 02     \xBA 12 "), std::string::npos) << rig.con.row_text(11);
+}
+
 }  // namespace
 }  // namespace velda::test

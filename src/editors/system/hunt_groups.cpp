@@ -22,7 +22,10 @@ constexpr int ALLOWED[] = {key::UP,   key::DOWN, key::LEFT, key::RIGHT, key::HOM
                            key::PGUP, key::PGDN, key::F1,   key::F2,    key::F10,  0};
 constexpr int GROUPS_PER_COLUMN = 10;
 constexpr int BLOCK = 17;  // columns of one block of ten groups
-constexpr int WINDOW_LEFT = 14, WINDOW_TOP = 10, WINDOW_RIGHT = 63, WINDOW_BOTTOM = 21;
+// The window reaches the box's inner edge: the third block's type, with its
+// brackets, ends on column 64, and one column less would wrap it onto the
+// first block of the next line.
+constexpr int WINDOW_LEFT = 14, WINDOW_TOP = 10, WINDOW_RIGHT = 64, WINDOW_BOTTOM = 21;
 constexpr int CODE_AT = 3, TYPE_AT = 8;  // within a block (window columns from its first)
 constexpr int HELP_TOPIC = 76;
 
@@ -63,8 +66,8 @@ void draw_grid(EditorContext& ctx, int shown) {
     draw_screen_title(ui, text::SYSTEM_PARAMETERS_TITLE);
     draw_screen_subtitle(ui, text::HUNT_SUBTITLE);
     set_colour(ui, COLOUR_WORK);
-    draw_box_plain(ui, WINDOW_LEFT - 2, 7, WINDOW_RIGHT + 2, 22, true);
-    draw_hline(ui, WINDOW_LEFT - 1, 9, WINDOW_RIGHT + 1, box::LIGHT_H);
+    draw_box_plain(ui, WINDOW_LEFT - 2, 7, WINDOW_RIGHT + 1, 22, true);
+    draw_hline(ui, WINDOW_LEFT - 1, 9, WINDOW_RIGHT, box::LIGHT_H);
     for (int b = 0; b < 3; ++b) {
         const int x = WINDOW_LEFT + BLOCK * b;
         put_at(ui, x, 8, text::HUNT_HEAD_NO);

@@ -243,6 +243,7 @@ int temperature_screen(EditorContext& ctx, int e) {
                     continue;
                 }
                 temps[static_cast<size_t>(month)] = v;
+                draw_month(month, false);  // drawn above with the value it had
                 [[fallthrough]];
             case key::DOWN: month = std::min(month + 1, WORLD_TIME_MONTHS - 1); break;
             case key::UP: month = std::max(month - 1, 0); break;
