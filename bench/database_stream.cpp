@@ -148,6 +148,51 @@ void BM_EncodeDecodeWholeDatabase(benchmark::State& state) {
 }
 BENCHMARK(BM_EncodeDecodeWholeDatabase);
 
+// One record type at a time (argument: its position in the customer file's
+// order), to see where a whole write or read spends its time.
+void BM_WriteRecord(benchmark::State& state) {
+    Whole w;
+    RecordContext ctx(w.db, w.cfg);
+    const RecordStep step = CUSTOMER_FILE_ORDER[state.range(0)];
+    MemoryBlockSink sink;
+    sink.bytes.reserve(96 * 1024);
+    long bytes = 0;
+    for (auto _ : state) {
+        sink.bytes.clear();
+        RecordWriter writer;
+        writer.begin_records(sink);
+        write_record(writer, ctx, step.type, step.arg);
+        bytes = writer.bytes_written();
+        writer.end_stream();
+        benchmark::DoNotOptimize(sink.bytes.data());
+    }
+    state.SetLabel(std::string(1, static_cast<char>(step.type)));
+    state.counters["record_bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_WriteRecord)->DenseRange(0, CUSTOMER_FILE_ORDER_COUNT - 1);
+
+void BM_ReadRecord(benchmark::State& state) {
+    Whole w;
+    RecordContext ctx(w.db, w.cfg);
+    const RecordStep step = CUSTOMER_FILE_ORDER[state.range(0)];
+    MemoryBlockSink sink;
+    RecordWriter writer;
+    writer.begin_records(sink);
+    write_record(writer, ctx, step.type, step.arg);
+    const long bytes = writer.bytes_written();
+    writer.end_stream();
+    auto back = std::make_unique<CustomerDatabase>();
+    SystemConfig cfg = w.cfg;
+    for (auto _ : state) {
+        RecordContext rctx(*back, cfg);
+        MemoryBlockSource source(sink.bytes);
+        benchmark::DoNotOptimize(read_records(source, rctx));
+    }
+    state.SetLabel(std::string(1, static_cast<char>(step.type)));
+    state.counters["record_bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_ReadRecord)->DenseRange(0, CUSTOMER_FILE_ORDER_COUNT - 1);
+
 // WRITE FILE and READ FILE as the disk sees them (temporary, sync, rename).
 void BM_CustomerFileStoreAndLoad(benchmark::State& state) {
     Whole w;

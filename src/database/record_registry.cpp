@@ -96,21 +96,16 @@ class Dispatch final : public LineHandler {
 public:
     Dispatch(RecordContext& ctx, const RecordRegistry& reg, RecordReadCounts* counts = nullptr)
         : ctx_(ctx), reg_(reg), counts_(counts) {}
-    void on_line(uint8_t record_class, uint8_t type, const uint8_t* payload, int size,
-                 int line_index) override {
-        RecordDecodeFn fn = nullptr;
-        if (record_class == CLASS_DATA || record_class == CLASS_DATA_ALT) {
-            const RecordTypeEntry* e = reg_.find(type);
-            if (e && condition_met(e->condition, ctx_.config)) fn = e->decode;
-        } else if (record_class == CLASS_CONFIG) {
-            fn = reg_.config_decoder(line_index + 1);
-        }
+    void on_line(uint8_t record_class, uint8_t, const uint8_t* payload, int size, int line_index) override {
+        const RecordDecodeFn fn = record_class == CLASS_CONFIG ? reg_.config_decoder(line_index + 1) : data_fn_;
         if (!fn) return;
-        LineReader line(payload, size);
+        LineReader line(payload, size, LineReader::NoZero{});
         fn(ctx_, line, line_index);
     }
 
+    // The decoder of a data record is chosen once, as the record begins.
     void on_record(uint8_t record_class, uint8_t type) override {
+        data_fn_ = nullptr;
         if (record_class != CLASS_DATA && record_class != CLASS_DATA_ALT) {
             if (counts_) ++(record_class == CLASS_CONFIG ? counts_->known : counts_->skipped);
             return;
@@ -123,12 +118,14 @@ public:
         if (!condition_met(e->condition, ctx_.config)) return;
         if (counts_) ++counts_->known;
         if (e->begin) e->begin(ctx_);
+        data_fn_ = e->decode;
     }
 
 private:
     RecordContext& ctx_;
     const RecordRegistry& reg_;
     RecordReadCounts* counts_;
+    RecordDecodeFn data_fn_ = nullptr;
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "database/record_stream.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace velda {
@@ -13,12 +14,15 @@ LineBuilder& LineBuilder::decimal(long v, int w) {
     for (int i = 0; i < w; ++i) limit *= 10;
     if (v < 0) v = 0;
     if (v >= limit) v = limit - 1;
-    char digits[18];
+    uint8_t digits[18];
+    uint8_t* out = extend(w);  // written in place when the line has room
+    if (!out) out = digits;
     for (int i = w - 1; i >= 0; --i) {
-        digits[i] = static_cast<char>('0' + v % 10);
+        out[i] = static_cast<uint8_t>('0' + v % 10);
         v /= 10;
     }
-    for (int i = 0; i < w; ++i) byte(static_cast<uint8_t>(digits[i]));
+    if (out == digits)
+        for (int i = 0; i < w; ++i) byte(digits[i]);
     return *this;
 }
 
@@ -39,11 +43,6 @@ LineBuilder& LineBuilder::split_byte(uint8_t b) {
     return byte(static_cast<uint8_t>((b & 0x0F) | 0x80));
 }
 
-static uint8_t upper_if(char c, bool upper) {
-    if (upper && c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return static_cast<uint8_t>(c);
-}
-
 static size_t text_length(std::string_view s) {
     const auto* p = reinterpret_cast<const uint8_t*>(s.data());
     size_t n = 0;
@@ -52,27 +51,20 @@ static size_t text_length(std::string_view s) {
     return n;
 }
 
-LineBuilder& LineBuilder::text(std::string_view s, bool upper) {
-    const size_t n = text_length(s);
-    const int start = size_;
-    bytes(reinterpret_cast<const uint8_t*>(s.data()), static_cast<int>(n));
-    if (upper)
-        for (int i = start; i < size_; ++i) buf_[i] = upper_if(static_cast<char>(buf_[i]), true);
+LineBuilder& LineBuilder::counted_text(std::string_view s, bool upper) {
+    const int at = size_;
+    byte(0);
+    int n = append_chars(s.data(), s.size() < 0x7F ? s.size() : 0x7F, upper);
+    // A cut line still says how long the text was.
+    if (overflow_) n = static_cast<int>(std::min<size_t>(text_length(s), 0x7F));
+    if (at < CAPACITY) buf_[at] = static_cast<uint8_t>(n | 0x80);
     return *this;
 }
 
-LineBuilder& LineBuilder::counted_text(std::string_view s, bool upper) {
-    size_t n = text_length(s);
-    if (n > 0x7F) n = 0x7F;
-    byte(static_cast<uint8_t>(n | 0x80));
-    return text(s.substr(0, n), upper);
-}
-
 LineBuilder& LineBuilder::padded_text(std::string_view s, int w, bool upper) {
-    const size_t n = text_length(s);
-    const int k = static_cast<size_t>(w) < n ? w : static_cast<int>(n);
-    text(s.substr(0, static_cast<size_t>(k > 0 ? k : 0)), upper);
-    for (int i = k > 0 ? k : 0; i < w; ++i) byte(' ');
+    if (w <= 0) return *this;
+    const int k = append_chars(s.data(), s.size() < static_cast<size_t>(w) ? s.size() : static_cast<size_t>(w), upper);
+    for (int i = k; i < w; ++i) byte(' ');
     return *this;
 }
 
@@ -124,7 +116,7 @@ bool LineReader::text(char* out, int cap, int* kept) {
     if (cap <= 0) return false;
     int n = remaining();
     const int keep = n < cap - 1 ? n : cap - 1;
-    std::memcpy(out, data_ + pos_, static_cast<size_t>(keep));
+    copy_bytes(reinterpret_cast<uint8_t*>(out), data_ + pos_, keep);
     out[keep] = 0;
     pos_ = size_;
     if (kept) *kept = keep;
@@ -137,7 +129,7 @@ bool LineReader::counted_text(char* out, int cap, int* kept) {
     int n = len & 0x7F;
     if (n > remaining()) n = remaining();
     const int keep = n < cap - 1 ? n : cap - 1;
-    std::memcpy(out, data_ + pos_, static_cast<size_t>(keep));
+    copy_bytes(reinterpret_cast<uint8_t*>(out), data_ + pos_, keep);
     out[keep] = 0;
     pos_ += n;
     if (kept) *kept = keep;
@@ -149,7 +141,7 @@ bool LineReader::padded_text(char* out, int cap, int w, int* kept) {
     int n = 0;
     while (n < w && data_[pos_ + n] != ' ') ++n;
     const int keep = n < cap - 1 ? n : cap - 1;
-    std::memcpy(out, data_ + pos_, static_cast<size_t>(keep));
+    copy_bytes(reinterpret_cast<uint8_t*>(out), data_ + pos_, keep);
     out[keep] = 0;
     pos_ += w;
     if (kept) *kept = keep;
@@ -211,16 +203,19 @@ int RecordWriter::put_guarded_line(const uint8_t* payload, int n) {
     while (r == RECORD_OK && n > 0) {
         const int k = n < RECORD_BLOCK_SIZE - fill_ ? n : RECORD_BLOCK_SIZE - fill_;
         uint8_t* out = block_ + fill_;
+        auto guarded = [](uint64_t w) { return any_byte_below(w, 8) ? guard_word(w) : w; };
         int i = 0;
         for (; k - i >= 8; i += 8) {
-            const uint64_t word = load_word(payload + i);
-            if (!any_byte_below(word, 8)) {
-                std::memcpy(out + i, &word, sizeof word);
-                continue;
-            }
-            for (int j = i; j < i + 8; ++j) out[j] = is_stream_mark(payload[j]) ? UNASSIGNED : payload[j];
+            const uint64_t word = guarded(load_word(payload + i));
+            std::memcpy(out + i, &word, sizeof word);
         }
-        for (; i < k; ++i) out[i] = is_stream_mark(payload[i]) ? UNASSIGNED : payload[i];
+        if (i < k && k >= 8) {
+            // The last word again, overlapping: guarding twice changes nothing.
+            const uint64_t word = guarded(load_word(payload + k - 8));
+            std::memcpy(out + k - 8, &word, sizeof word);
+        } else if (i < k) {
+            store_bytes(out + i, guarded(load_bytes(payload + i, k - i)), k - i);
+        }
         fill_ += k;
         total_ += k;
         payload += k;
@@ -246,35 +241,59 @@ int RecordWriter::end_stream() {
 
 // --- RecordDecoder -------------------------------------------------------
 
-void RecordDecoder::close_line() {
-    line_[line_size_] = 0;
-    handler_.on_line(record_class_, type_, line_, line_size_, line_index_);
+void RecordDecoder::close_line(const uint8_t* payload, int size) {
+    handler_.on_line(record_class_, type_, payload, size, line_index_);
     ++line_index_;
     line_size_ = 0;
+    line_zero_ = -1;
 }
 
 namespace {
 // LINE_START, RECORD_END and STREAM_END end a run of payload bytes.
 inline bool ends_payload(uint8_t b) { return b < 8 && ((0xB0u >> b) & 1u) != 0; }
 
-// The first byte from p on that ends a payload run, or end.
-inline const uint8_t* payload_end(const uint8_t* p, const uint8_t* end) {
-    while (end - p >= 8 && !any_byte_below(load_word(p), 8)) p += 8;
-    while (p < end && !ends_payload(*p)) ++p;
+// The first byte from p on that is below 8 (a mark, a 0 or another control
+// byte), or end.
+inline const uint8_t* next_low_byte(const uint8_t* p, const uint8_t* end) {
+    while (end - p >= 8) {
+        const uint64_t low = bytes_below(load_word(p), 8);
+        if (low) return p + first_byte_of(low);
+        p += 8;
+    }
+    while (p < end && *p >= 8) ++p;
     return p;
 }
 }  // namespace
 
-// Payload bytes are copied a run at a time, between the marks; every other
-// state takes one byte. The bytes do what the five states say either way.
+// Payload bytes are taken a run at a time, between the marks: a line that
+// starts and ends within the bytes fed goes to the handler where it stands,
+// one that straddles them is gathered in line_. Every other state takes one
+// byte. The bytes do what the five states say either way.
 bool RecordDecoder::feed(const uint8_t* data, int n) {
     const uint8_t* p = data;
     const uint8_t* const end = data + (n > 0 ? n : 0);
     while (p < end && !ended_) {
         if (state_ == 5) {
-            const uint8_t* q = payload_end(p, end);
+            const uint8_t* q = next_low_byte(p, end);
+            while (q < end && !ends_payload(*q)) {
+                if (*q == 0 && line_zero_ < 0) line_zero_ = line_size_ + static_cast<int>(q - p);
+                q = next_low_byte(q + 1, end);
+            }
+            const long run = q - p;
+            if (q < end && line_size_ == 0 && *q != STREAM_END) {
+                // The whole line is here.
+                long size = run < MAX_LINE_BYTES ? run : MAX_LINE_BYTES;
+                if (line_zero_ >= 0 && line_zero_ < size) size = line_zero_;
+                close_line(p, static_cast<int>(size));
+                p = q + 1;
+                if (*q == RECORD_END) {
+                    line_index_ = 0;
+                    state_ = 1;
+                }
+                continue;
+            }
             const long room = MAX_LINE_BYTES - line_size_;
-            const long take = q - p < room ? q - p : room;
+            const long take = run < room ? run : room;
             if (take > 0) {
                 copy_bytes(line_ + line_size_, p, static_cast<int>(take));
                 line_size_ += static_cast<int>(take);
@@ -308,6 +327,7 @@ bool RecordDecoder::feed(const uint8_t* data, int n) {
         case 4:
             if (b == LINE_START) {
                 line_size_ = 0;
+                line_zero_ = -1;
                 state_ = 5;
             } else if (b == RECORD_END) {
                 line_index_ = 0;
@@ -315,7 +335,7 @@ bool RecordDecoder::feed(const uint8_t* data, int n) {
             }
             break;
         default:  // 5: b is LINE_START or RECORD_END
-            close_line();
+            close_line(line_, line_zero_ >= 0 && line_zero_ < line_size_ ? line_zero_ : line_size_);
             if (b == RECORD_END) {
                 line_index_ = 0;
                 state_ = 1;

@@ -16,6 +16,7 @@
 // was).
 #include <cstddef>
 #include <cstdint>
+#include <array>
 #include <cstring>
 #include <string_view>
 
@@ -68,14 +69,121 @@ constexpr bool any_byte_below(uint64_t w, uint8_t n) {
     constexpr uint64_t ONES = 0x0101010101010101ull;
     return ((w - ONES * n) & ~w & (ONES * 0x80)) != 0;
 }
+// The high bit of each byte below n (n <= 128); the lowest one set is exact
+// (bits above it may be false), so it names the first such byte.
+constexpr uint64_t bytes_below(uint64_t w, uint8_t n) {
+    constexpr uint64_t ONES = 0x0101010101010101ull;
+    return (w - ONES * n) & ~w & (ONES * 0x80);
+}
+// Index of the byte a bytes_below mask names first (mask not 0).
+inline int first_byte_of(uint64_t mask) { return __builtin_ctzll(mask) >> 3; }
+// Lower-case ASCII letters of a word in upper case, every other byte as it was.
+constexpr uint64_t upper_word(uint64_t w) {
+    constexpr uint64_t ONES = 0x0101010101010101ull, HIGH = ONES * 0x80;
+    const uint64_t low7 = w & ~HIGH;
+    const uint64_t from_a = low7 + ONES * (0x80 - 'a');
+    const uint64_t past_z = low7 + ONES * (0x7F - 'z');
+    return w ^ (((from_a & ~past_z & ~w & HIGH)) >> 2);
+}
 
-// Lines are short: a loop copies them faster than a call to memcpy.
+// Lines are short: whole words (the last one overlapping) copy them faster
+// than a call to memcpy.
 inline void copy_bytes(uint8_t* dst, const uint8_t* src, int n) {
     if (n > 48) {
         std::memcpy(dst, src, static_cast<size_t>(n));
         return;
     }
+    if (n >= 8) {
+        for (int i = 0; i + 8 < n; i += 8) std::memcpy(dst + i, src + i, 8);
+        std::memcpy(dst + n - 8, src + n - 8, 8);
+        return;
+    }
+    if (n >= 4) {
+        std::memcpy(dst, src, 4);
+        std::memcpy(dst + n - 4, src + n - 4, 4);
+        return;
+    }
     for (int i = 0; i < n; ++i) dst[i] = src[i];
+}
+
+// dst[i] = src[i] + add (modulo 256), a word at a time.
+inline void add_to_bytes(uint8_t* dst, const uint8_t* src, int n, uint8_t add) {
+    constexpr uint64_t ONES = 0x0101010101010101ull, LOW7 = ONES * 0x7F;
+    const uint64_t a = ONES * add;
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        const uint64_t w = load_word(src + i);
+        const uint64_t sum = ((w & LOW7) + (a & LOW7)) ^ ((w ^ a) & ~LOW7);
+        std::memcpy(dst + i, &sum, sizeof sum);
+    }
+    for (; i < n; ++i) dst[i] = static_cast<uint8_t>(src[i] + add);
+}
+
+// Up to 8 bytes between memory and the low bytes of a word (n fixed per call
+// site, so these become one or two moves).
+inline uint64_t load_bytes(const uint8_t* p, int n) {
+    uint32_t lo, hi;
+    if (n >= 4) {
+        std::memcpy(&lo, p, 4);
+        std::memcpy(&hi, p + n - 4, 4);
+        return lo | static_cast<uint64_t>(hi) << (8 * (n - 4));
+    }
+    uint64_t w = 0;
+    for (int i = 0; i < n && i < 3; ++i) w |= static_cast<uint64_t>(p[i]) << (8 * i);
+    return w;
+}
+inline void store_bytes(uint8_t* p, uint64_t w, int n) {
+    if (n >= 4) {
+        const auto lo = static_cast<uint32_t>(w), hi = static_cast<uint32_t>(w >> (8 * (n - 4)));
+        std::memcpy(p, &lo, 4);
+        std::memcpy(p + n - 4, &hi, 4);
+        return;
+    }
+    for (int i = 0; i < n && i < 3; ++i) p[i] = static_cast<uint8_t>(w >> (8 * i));
+}
+
+// The high bit of each byte of x that is 0, exactly (no false bits).
+constexpr uint64_t zero_bytes(uint64_t x) {
+    constexpr uint64_t LOW7 = 0x0101010101010101ull * 0x7F;
+    return ~(((x & LOW7) + LOW7) | x) & ~LOW7;
+}
+// w with every byte that is a 0 or a mark made UNASSIGNED (0xFF).
+constexpr uint64_t guard_word(uint64_t w) {
+    constexpr uint64_t ONES = 0x0101010101010101ull;
+    const uint64_t marks = zero_bytes(w) | zero_bytes(w ^ ONES * STREAM_END) | zero_bytes(w ^ ONES * RECORD_END) |
+                           zero_bytes(w ^ ONES * LINE_START);
+    return w | (marks >> 7) * 0xFF;
+}
+
+// Flag forms of up to seven values at a time. A word holds one byte per
+// value; the flags of the bytes that are exactly 1 become bits 6, 5, ... of
+// one byte (the first value in bit 6).
+constexpr uint8_t flag_bits_of_ones(uint64_t w) {
+    constexpr uint64_t ONES = 0x0101010101010101ull;
+    const uint64_t zero = zero_bytes(w ^ ONES);  // the bytes that were 1
+    // Byte k's high bit, moved to bit 8k, times a factor with bit 62 - 9k for
+    // each k: every product bit lands on a bit of its own, byte k's on bit
+    // 62 - k, so the top byte holds bits 6..0 without carries.
+    return static_cast<uint8_t>(((zero >> 7) * 0x4020100804020100ull) >> 56 & 0x7F);
+}
+// The other way: bit 6 - k of b as byte k (0 or 1) of the word.
+inline constexpr auto FLAG_BYTES = [] {
+    std::array<uint64_t, 128> t{};
+    for (int b = 0; b < 128; ++b)
+        for (int k = 0; k < 7; ++k) t[static_cast<size_t>(b)] |= static_cast<uint64_t>((b >> (6 - k)) & 1) << (8 * k);
+    return t;
+}();
+constexpr uint64_t ones_of_flag_bits(uint8_t b) { return FLAG_BYTES[b & 0x7F]; }
+
+// Flags n per byte (1 <= n <= 7) of values that are on when exactly 1, into
+// out; the end of what was written.
+inline uint8_t* put_packed_flags(uint8_t* out, const uint8_t* values, int count, int n) {
+    // Whole groups first: with n and count known where this is inlined, each
+    // group is one or two loads.
+    int i = 0;
+    for (; count - i >= n; i += n) *out++ = static_cast<uint8_t>(0x80 | flag_bits_of_ones(load_bytes(values + i, n)));
+    if (i < count) *out++ = static_cast<uint8_t>(0x80 | flag_bits_of_ones(load_bytes(values + i, count - i)));
+    return out;
 }
 
 // --- value forms, one byte at a time -------------------------------------
@@ -103,6 +211,18 @@ public:
     // True when something did not fit (the line is cut, never overrun).
     bool overflowed() const { return overflow_; }
 
+    // Room for n more bytes, for the caller to fill; null (and nothing
+    // added) when they do not all fit.
+    uint8_t* extend(int n) {
+        if (n < 0 || CAPACITY - size_ < n) return nullptr;
+        uint8_t* p = buf_ + size_;
+        size_ += n;
+        return p;
+    }
+    // Byte i, already added, replaced (nothing when there is none).
+    void set(int i, uint8_t b) {
+        if (i >= 0 && i < size_) buf_[i] = b;
+    }
     LineBuilder& byte(uint8_t b) {
         if (size_ < CAPACITY)
             buf_[size_++] = b;
@@ -124,8 +244,10 @@ public:
     LineBuilder& offsets(const uint8_t* values, int n) {
         int k = CAPACITY - size_ < n ? CAPACITY - size_ : n;
         if (k < n) overflow_ = true;
-        for (int i = 0; i < k; ++i) buf_[size_ + i] = static_cast<uint8_t>(values[i] + 32);
-        if (k > 0) size_ += k;
+        if (k > 0) {
+            add_to_bytes(buf_ + size_, values, k, 32);
+            size_ += k;
+        }
         return *this;
     }
     LineBuilder& offset(int v) { return byte(offset_byte(v)); }
@@ -149,6 +271,14 @@ public:
         return byte(b);
     }
     // Flags n per byte (n = 5 or 6); a flag is on when its value is exactly 1.
+    LineBuilder& packed_flags(const uint8_t* values, int count, int n) {
+        if (n < 1 || n > 7 || count < 0) return packed_flags<uint8_t>(values, count, n);
+        if (uint8_t* out = extend((count + n - 1) / n)) {
+            put_packed_flags(out, values, count, n);
+            return *this;
+        }
+        return packed_flags<uint8_t>(values, count, n);
+    }
     template <class T>
     LineBuilder& packed_flags(const T* values, int count, int n) {
         for (int i = 0; i < count; i += n) {
@@ -177,17 +307,65 @@ public:
     // One memory byte as two marked nibbles, high first.
     LineBuilder& split_byte(uint8_t b);
     // The characters as stored, stopping at a 0; optionally in upper case.
-    LineBuilder& text(std::string_view s, bool upper = false);
+    LineBuilder& text(std::string_view s, bool upper = false) {
+        append_chars(s.data(), s.size(), upper);
+        return *this;
+    }
     // Length OR 0x80, then the characters.
     LineBuilder& counted_text(std::string_view s, bool upper = false);
     // Cut or space-padded to exactly w characters.
     LineBuilder& padded_text(std::string_view s, int w, bool upper = false);
+    // The same for a text slot (its characters before the first 0).
+    template <size_t N>
+    LineBuilder& text(const std::array<char, N>& slot, bool upper = false) {
+        return text(std::string_view(slot.data(), N), upper);
+    }
+    template <size_t N>
+    LineBuilder& counted_text(const std::array<char, N>& slot, bool upper = false) {
+        return counted_text(std::string_view(slot.data(), N), upper);
+    }
+    template <size_t N>
+    LineBuilder& padded_text(const std::array<char, N>& slot, int w, bool upper = false) {
+        return padded_text(std::string_view(slot.data(), N), w, upper);
+    }
 
 private:
+    // Up to n characters of s, stopping at a 0; the number appended.
+    int append_chars(const char* s, size_t n, bool upper);
+
     uint8_t buf_[CAPACITY];
     int size_ = 0;
     bool overflow_ = false;
 };
+
+// Eight characters at a time while the buffer has room for a whole word (a
+// text's last few characters are loaded as one word, zero-filled); the bytes
+// past a 0 land beyond size_, where they count for nothing.
+inline int LineBuilder::append_chars(const char* s, size_t n, bool upper) {
+    const int start = size_;
+    size_t i = 0;
+    while (i < n && CAPACITY - size_ >= 8) {
+        const auto* p = reinterpret_cast<const uint8_t*>(s + i);
+        uint64_t w = n - i >= 8 ? load_word(p) : load_bytes(p, static_cast<int>(n - i));
+        const uint64_t zero = bytes_below(w, 1);
+        if (upper) w = upper_word(w);
+        std::memcpy(buf_ + size_, &w, sizeof w);
+        if (zero) {
+            size_ += first_byte_of(zero);
+            return size_ - start;
+        }
+        size_ += 8;
+        i += 8;
+    }
+    for (; i < n && s[i] != 0; ++i) {
+        if (size_ == CAPACITY) {
+            overflow_ = true;
+            break;
+        }
+        buf_[size_++] = static_cast<uint8_t>(upper && s[i] >= 'a' && s[i] <= 'z' ? s[i] - 'a' + 'A' : s[i]);
+    }
+    return size_ - start;
+}
 
 // --- reading one line's payload ------------------------------------------
 
@@ -195,6 +373,9 @@ class LineReader {
 public:
     // The line ends at size bytes or at the first 0, whichever is first.
     LineReader(const uint8_t* data, int size);
+    // A line already cut before its first 0 (as the decoder hands them over).
+    struct NoZero {};
+    LineReader(const uint8_t* data, int size, NoZero) : data_(data), size_(data && size > 0 ? size : 0) {}
     explicit LineReader(std::string_view s)
         : LineReader(reinterpret_cast<const uint8_t*>(s.data()), static_cast<int>(s.size())) {}
 
@@ -203,6 +384,13 @@ public:
     int remaining() const { return size_ - pos_; }
     bool at_end() const { return pos_ >= size_; }
     const uint8_t* data() const { return data_; }
+    // The next n bytes, taken whole; null (nothing taken) when fewer are left.
+    const uint8_t* take_bytes(int n) {
+        if (n < 0 || remaining() < n) return nullptr;
+        const uint8_t* p = data_ + pos_;
+        pos_ += n;
+        return p;
+    }
     // The next byte without taking it; 0 at the end.
     uint8_t peek() const { return at_end() ? 0 : data_[pos_]; }
     void skip(int n) { pos_ = n > remaining() ? size_ : pos_ + (n > 0 ? n : 0); }
@@ -216,8 +404,10 @@ public:
     // (the values before its end are stored).
     bool offsets(uint8_t* values, int n) {
         const int k = remaining() < n ? remaining() : n;
-        for (int i = 0; i < k; ++i) values[i] = static_cast<uint8_t>(data_[pos_ + i] - 32);
-        pos_ += k > 0 ? k : 0;
+        if (k > 0) {
+            add_to_bytes(values, data_ + pos_, k, static_cast<uint8_t>(-32));
+            pos_ += k;
+        }
         return k == n;
     }
     template <class T> bool offset(T& out) { return take(out, [](uint8_t b) { return b - 32; }); }
@@ -267,6 +457,16 @@ public:
         return true;
     }
     // Flags n per byte; stops (false) at the first byte missing.
+    bool packed_flags(uint8_t* out, int count, int n) {
+        if (n < 1 || n > 7) return packed_flags<uint8_t>(out, count, n);
+        for (int i = 0; i < count; i += n) {
+            uint8_t b;
+            if (!byte(b)) return false;
+            if (count - i >= n) store_bytes(out + i, ones_of_flag_bits(b), n);
+            else store_bytes(out + i, ones_of_flag_bits(b), count - i);
+        }
+        return true;
+    }
     template <class T> bool packed_flags(T* out, int count, int n) {
         for (int i = 0; i < count; i += n) {
             uint8_t b;
@@ -336,7 +536,7 @@ public:
     int put_bytes(const uint8_t* data, int n) {
         // A short piece that fits: copied here, without a call.
         if (n >= 0 && n <= 48 && n < RECORD_BLOCK_SIZE - fill_) {
-            for (int i = 0; i < n; ++i) block_[fill_ + i] = data[i];
+            copy_bytes(block_ + fill_, data, n);
             fill_ += n;
             total_ += n;
             return RECORD_OK;
@@ -383,8 +583,9 @@ private:
 // --- decoding the stream --------------------------------------------------
 
 // Receives every line the decoder closes: the record's class and type, the
-// payload (not 0-terminated; `size` bytes), and the line's index within its
-// record (0 for the first line after RECORD_START).
+// payload (not 0-terminated; `size` bytes, up to the line's first 0, which
+// ends it), and the line's index within its record (0 for the first line
+// after RECORD_START). The payload lives only for the call.
 class LineHandler {
 public:
     virtual ~LineHandler() = default;
@@ -406,7 +607,7 @@ public:
     long first_record_at() const { return first_record_at_; }
 
 private:
-    void close_line();
+    void close_line(const uint8_t* payload, int size);
 
     LineHandler& handler_;
     int state_ = 1;
@@ -417,6 +618,8 @@ private:
     long consumed_ = 0;
     long first_record_at_ = -1;
     int line_size_ = 0;
+    // Where the open line's first 0 stands (-1: none yet).
+    int line_zero_ = -1;
     uint8_t line_[MAX_LINE_BYTES + 1];
 };
 

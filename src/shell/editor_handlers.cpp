@@ -6,8 +6,11 @@
 // One include block per menu, so each screen family adds its own lines.
 // SYSTEM
 #include "editors/system/system_parameters.h"
+#include "editors/system/hunt_groups.h"
+#include "editors/system/system_screens.h"
 // CO
 #include "editors/co/co_attributes.h"
+#include "editors/co/ring_assignment.h"
 // STATION
 #include "editors/station/station_screens.h"
 // TABLES
@@ -44,11 +47,21 @@ constexpr Binding BINDINGS[] = {
     // SYSTEM
     {MENU_SYSTEM, 1, run_editor<timers_screen>},
     {MENU_SYSTEM, 2, run_editor<feature_options_screen>},
+    {MENU_SYSTEM, 3, run_editor<executive_secretary_screen>},
+    {MENU_SYSTEM, 4, run_editor<hunt_group_screen>},
+    {MENU_SYSTEM, 5, run_editor<smdr_screen>},
+    {MENU_SYSTEM, 6, run_editor<authorization_codes_screen>},
+    {MENU_SYSTEM, 7, run_editor<attendant_screen>},
+    {MENU_SYSTEM, 8, run_editor<slot_assignment_screen>},
+    {MENU_SYSTEM, 9, run_editor<modem_assignment_screen>},
+    {MENU_SYSTEM, 10, run_editor<external_contacts_screen>},
     {MENU_SYSTEM, 11, run_editor<acnr_cadence_screen>},
+    {MENU_SYSTEM, 12, run_editor<world_time_screen>},
     // CO
     {MENU_CO, 1, run_editor<co_attributes1_screen>},
     {MENU_CO, 2, run_editor<co_attributes2_screen>},
     {MENU_CO, 3, run_editor<co_attributes3_screen>},
+    {MENU_CO, 4, run_editor<ring_assignment_screen>},
     // STATION
     {MENU_STATION, 1, run_editor<station_attributes_screen>},
     {MENU_STATION, 2, run_editor<station_attributes2_screen>},

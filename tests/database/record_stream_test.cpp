@@ -32,6 +32,13 @@ const int NIBBLES[5] = {1, 2, 3, 4, 9};
 // Pairs whose byte would be 0 or a mark, and a 15 that shares a byte with one.
 const int MARK_NIBBLES[10] = {0, 0, 0, 4, 0, 5, 0, 7, 15, 4};
 
+// The tables keep flags and ring bytes as bytes: these go through the
+// word-at-a-time forms.
+const uint8_t PACKED_BYTES[20] = {1, 2, 1, 0, 1, 1, 0, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 1, 1, 255};
+const uint8_t RING_VALUES[19] = {0, 1, 31, 32, 0xDE, 0xDF, 0xE0, 0xE4, 0xFF, 7, 8, 9, 10, 11, 12, 13, 14, 0x7F, 0x80};
+const TextSlot<13> FULL_SLOT = {'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h', 'i', 'j', 'k', 'l', 'm'};  // no 0
+const TextSlot<17> SLOT_0_AT_8 = {'n', 'u', 'm', 'b', 'e', 'r', '.', '9'};
+
 const FormCase FORM_CASES[] = {
     {"offset", [](LineBuilder& b) { b.offset(0).offset(5).offset(191).offset(222); }, {0x20, 0x25, 0xDF, 0xFE}},
     {"marked", [](LineBuilder& b) { b.marked(0).marked(95).marked(127); }, {0x80, 0xDF, 0xFF}},
@@ -51,6 +58,19 @@ const FormCase FORM_CASES[] = {
     {"packed flags 6 per byte: only 1 is on", [](LineBuilder& b) { b.packed_flags(PACKED, 13, 6); },
      {0xD4, 0xFE, 0xC0}},
     {"packed flags 5 per byte", [](LineBuilder& b) { b.packed_flags(PACKED, 10, 5); }, {0xD4, 0xBC}},
+    {"packed flags of table bytes, 6 and 5 per byte, a short last group",
+     [](LineBuilder& b) { b.packed_flags(PACKED_BYTES, 20, 6).packed_flags(PACKED_BYTES, 10, 5); },
+     {0xD6, 0xBE, 0xC2, 0xC0, 0xD4, 0xDC}},
+    {"ring bytes move by 32 modulo 256", [](LineBuilder& b) { b.offsets(RING_VALUES, 19); },
+     {0x20, 0x21, 0x3F, 0x40, 0xFE, 0xFF, 0x00, 0x04, 0x1F, 0x27, 0x28, 0x29, 0x2A, 0x2B, 0x2C, 0x2D, 0x2E, 0x9F, 0xA0}},
+    {"upper case touches only a..z, across words",
+     [](LineBuilder& b) { b.text("abcxyz`{@[AZ09 \x80\xE1\xFAqrstuvwz", true); },
+     bytes_of("ABCXYZ`{@[AZ09 \x80\xE1\xFAQRSTUVWZ")},
+    {"a slot without its 0 is sent whole; one with a 0 after a word stops there",
+     [](LineBuilder& b) { b.text(FULL_SLOT, true).text(SLOT_0_AT_8); }, bytes_of("ABCDEFGHIJKLMnumber.9")},
+    {"counted and padded slots",
+     [](LineBuilder& b) { b.counted_text(SLOT_0_AT_8, true).padded_text(FULL_SLOT, 10).padded_text(SLOT_0_AT_8, 12); },
+     bytes_of("\x88NUMBER.9abcdefghijnumber.9    ")},
     {"signed byte pair", [](LineBuilder& b) { b.signed_pair(-12).signed_pair(0).signed_pair(35); },
      {0x81, 0x8C, 0x80, 0x80, 0x80, 0xA3}},
     {"nibble pairs: even value high, odd count padded", [](LineBuilder& b) { b.nibble_pairs(NIBBLES, 5); },
@@ -221,6 +241,27 @@ TEST(RecordWriter, LineStraddlesBlocksAndEveryBlockIsWhole) {
     EXPECT_EQ(sink.bytes[128], offset_byte(24)) << "the line goes on in the next block";
 }
 
+// Every byte value at every place of a word, in lines of every length up to
+// three words and at every block offset: exactly the 0 and the marks go as 0xFF.
+TEST(RecordWriter, GuardedLineReplacesExactlyTheZeroAndTheMarks) {
+    for (int len = 1; len <= 24; ++len)
+        for (int v = 0; v < 256; ++v) {
+            uint8_t payload[24];
+            for (int i = 0; i < len; ++i) payload[i] = static_cast<uint8_t>(i % 3 == 0 ? v : (v * 7 + i) & 0xFF);
+            MemoryBlockSink sink;
+            RecordWriter w;
+            w.begin_records(sink);
+            const uint8_t pad[120] = {};
+            ASSERT_EQ(w.put_bytes(pad, (len * 5 + v) % 120), RECORD_OK);
+            const long at = w.bytes_written() + 1;
+            ASSERT_EQ(w.put_guarded_line(payload, len), RECORD_OK);
+            w.end_stream();
+            for (int i = 0; i < len; ++i)
+                ASSERT_EQ(sink.bytes[static_cast<size_t>(at + i)], is_stream_mark(payload[i]) ? UNASSIGNED : payload[i])
+                    << "length " << len << " value " << v << " byte " << i;
+        }
+}
+
 TEST(RecordWriter, SinkFailureDropsTheRestOfTheStringAndIsKept) {
     MemoryBlockSink sink;
     sink.fail_from = 1;
@@ -318,6 +359,17 @@ TEST(RecordDecoder, SourceEndAndFailureResults) {
     src.fail_after = 1;
     src.fail_code = 0x17;
     EXPECT_EQ(decode_blocks(src, d), 0x17);
+}
+
+TEST(RecordDecoder, AZeroEndsItsLineInOneBlockAndAcrossTwo) {
+    // One line lies inside the first block, the next straddles into the second.
+    Bytes s = {0x03, '!', '6', 0x07, 'A', 'B', 0, 'C', 0x07};
+    s.resize(120, 'x');
+    s.insert(s.end(), {'y', 0, 'z', 'z', 'z', 'z', 'z', 'z', 'z', 'z', 0x05, 0x04});
+    const auto lines = decode_in_blocks(s);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].payload, "AB");
+    EXPECT_EQ(lines[1].payload, std::string(111, 'x') + "y");
 }
 
 TEST(RecordDecoder, OverlongLineIsCutNeverOverrun) {

@@ -113,6 +113,21 @@ wait_screen() { # expected [seconds]
   check_eq "screen back as it was" "$1" "$(screen)"
 }
 
+# The SYSTEM screens between FEATURE OPTIONS and ACNR, in menu order.
+SYSTEM_BETWEEN=(" EXECUTIVE/SECRETARY " " HUNT_GROUP " " SMDR " "AUTHORIZATION CODE ASSIGN" \
+  " ATTENDANT/DID/DATE/TIME " " SLOT ASSIGNMENT " " MODEM ASSIGNMENT " " EXTERNAL RELAY  ")
+# PgDn or PgUp through the walk, each screen seen by its subtitle on row 4
+# before the next key.
+walk_through() { # key subtitle...
+  local key=$1 sub; shift
+  for sub in "$@"; do
+    keys "$key"
+    expect_cols "the walk reaches [$sub]" "$sub" 4 9 $((8 + ${#sub}))
+  done
+}
+SYSTEM_BACK=()
+for ((i = ${#SYSTEM_BETWEEN[@]} - 1; i >= 0; i--)); do SYSTEM_BACK+=("${SYSTEM_BETWEEN[i]}"); done
+
 dir="$WORK/site"; mkdir -p "$dir"
 make_help_file "$dir"
 cp "$SRC/config/velda.toml" "$dir/velda.toml"
@@ -209,6 +224,7 @@ expect_cols "row 22 stored No" "(No) " 20 60 64
 keys F2
 expect_cols "F2 gives the KSU default" "(Yes)" 20 60 64
 
+walk_through NPage "${SYSTEM_BETWEEN[@]}"
 keys NPage
 expect_parameter_screen "ACNR TONE CADENCE" " ACNR TONE CADENCE " 1 \
   "RingBack Tone ON Cadence     (000-255)" "[50 ]" \
@@ -227,8 +243,9 @@ expect_cols "help on an ACNR row" "ACNR TONE CADENCE" 5 29 45
 keys Escape
 wait_screen "$before"
 keys Up Up
-# Past ACNR the walk passes over the screens not built to the next menu's
-# first screen, whichever that is, and PgUp comes back over them again.
+# Past ACNR the walk passes over any screen not built to the next one,
+# whichever that is, and PgUp comes back over them again; back from ACNR it
+# passes the SYSTEM screens in reverse menu order.
 keys NPage
 for _ in $(seq 100); do [ "$(cols 4 9 27)" != " ACNR TONE CADENCE " ] && break; sleep 0.1; done
 [ "$(cols 4 9 27)" = " ACNR TONE CADENCE " ] && fail "PgDn did not leave ACNR"
@@ -236,8 +253,9 @@ screen | grep -qF "No more Next menu" && fail "the walk found no screen after AC
 keys PPage
 wait_key_line
 expect_cols "back on ACNR" " ACNR TONE CADENCE " 4 9 27
+walk_through PPage "${SYSTEM_BACK[@]}"
 keys PPage
-expect_cols "back over the screens not built" " FEATURE OPTIONS " 4 9 25
+expect_cols "back over the SYSTEM screens" " FEATURE OPTIONS " 4 9 25
 keys PPage
 expect_cols "back to TIMERS" " TIMERS " 4 9 16
 expect_cols "the value is in the database" "[45 ]" 7 60 64
@@ -312,9 +330,15 @@ wait_key_line                            # the screen comes back by itself
 # Through the walk and back without a change: the database stays saved.
 keys Down Tab NPage
 expect_cols "on FEATURE OPTIONS" " FEATURE OPTIONS " 4 9 25
-keys Down Space Down Up NPage
+keys Down Space Down Up
+walk_through NPage "${SYSTEM_BETWEEN[@]}"
+keys NPage
 expect_cols "on ACNR" " ACNR TONE CADENCE " 4 9 27
-keys Down Escape PPage PPage
+keys Down Escape
+walk_through PPage "${SYSTEM_BACK[@]}"
+keys PPage
+expect_cols "back on FEATURE OPTIONS" " FEATURE OPTIONS " 4 9 25
+keys PPage
 expect_cols "back on TIMERS" " TIMERS " 4 9 16
 keys F10 M-x                             # QUIT asks nothing now
 wait_for "VELDA-EXIT=0"

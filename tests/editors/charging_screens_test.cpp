@@ -64,6 +64,17 @@ TEST(ChargingScreen, TabBarMovesWrapsAndLeaves) {
     EXPECT_EQ(walk.run(charging_tables_screen, open_tab(2) + PGDN), key::PGDN) << "from inside an editor";
 }
 
+TEST(ChargingScreen, EveryEditorKeepsTheWorkAreaColour) {
+    // The form area is cleared in the work colour, not in the key line's that
+    // was set just before; a corner no editor writes to shows it.
+    for (int tab = 0; tab < 6; ++tab) {
+        ChargingRig rig;
+        rig.run(charging_tables_screen, open_tab(tab) + F10);
+        EXPECT_EQ(rig.attr(77, 21), 0x30) << "tab " << tab;
+        EXPECT_EQ(rig.attr(3, 6), 0x30) << "tab " << tab;
+    }
+}
+
 TEST(HolidayEditor, DaysCheckedAgainstTheMonth) {
     ChargingRig rig;
     rig.run(charging_tables_screen,

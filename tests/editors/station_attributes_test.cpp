@@ -164,6 +164,21 @@ TEST(StationAttributes, MovementScrollsAndJumpsBetweenPanels) {
     EXPECT_EQ(left.state.station.attributes.top, 0);
 }
 
+TEST(StationAttributes, ScrollingLeavesNoPartOfTheValuesThatScrolledAway) {
+    // Scrolled to the end, the panels look as when drawn there afresh: a value
+    // of another kind or width moving onto a row clears what stood there.
+    StationRig rig;
+    rig.attrs(0)[SA_IDLE_LINE_SELECT] = IDLE_STATION;
+    rig.run(station_attributes_screen, down_to(39) + F10);
+    std::string scrolled;
+    for (int row = 10; row <= 21; ++row) scrolled += rig.row(row) + "\n";
+    rig.resume = 1;
+    rig.run(station_attributes_screen, F10);
+    std::string fresh;
+    for (int row = 10; row <= 21; ++row) fresh += rig.row(row) + "\n";
+    EXPECT_EQ(scrolled, fresh);
+}
+
 TEST(StationAttributes, StationsAreWalkedInNumberOrderWithBeepsAtTheEnds) {
     StationRig rig;
     // Port 3 gets the lowest number: it is the first station, port 0 the second.

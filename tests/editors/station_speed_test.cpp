@@ -98,6 +98,9 @@ TEST(StationSpeed, TheStationFieldSelectsByNumber) {
     EXPECT_TRUE(rig.saw(text::OUT_OF_RANGE));
     EXPECT_EQ(rig.state.station.speed.station.port, 1);
     EXPECT_FALSE(rig.state.station.speed.station_mode);
+    // Back on the list, the field shows the picked station as a value, not as an edit.
+    EXPECT_EQ(rig.row(6, 25, 32), "[101]   ");
+    EXPECT_EQ(rig.attr(26, 6), 0x30);
 }
 
 }  // namespace

@@ -70,8 +70,12 @@ TEST(Printer, PipeCommandThatFailsOrStopsReadingFailsTheJob) {
     {
         Printer p("pipe:false");
         ASSERT_EQ(p.status(), READY);
-        EXPECT_TRUE(p.write("report"));
-        EXPECT_FALSE(p.finish());
+        // The command may already be gone when the bytes go (the write then
+        // fails), or go after them (the job's end then fails): either way the
+        // job must not pass.
+        const bool wrote = p.write("report");
+        const bool finished = p.finish();
+        EXPECT_FALSE(wrote && finished);
     }
     {
         Printer p("pipe:true");

@@ -32,8 +32,8 @@ void write_attendant(RecordWriter& w, const RecordContext& ctx, int with_texts) 
     const bool nibbles = level < 3;
     LineBuilder b;
     for (int16_t port : a.attendants) b.offset_or_none(port);
-    for (const auto& t : a.did_texts) b.padded_text(slot_text(t), 2);
-    b.padded_text(slot_text(a.extra_text), 4);
+    for (const auto& t : a.did_texts) b.padded_text(t, 2);
+    b.padded_text(a.extra_text, 4);
     b.digit_or_none(a.digit_options[0]);
     put_digits(b, &a.digit_options[1], 4, nibbles);
     b.digit_or_none(a.digit_options[5]);

@@ -5,49 +5,80 @@
 
 namespace velda {
 
-// Types 21..24 carry a bin 0..999 in one byte; the type tells its hundreds band.
-// Bin 255 is a value like any other there, not "none".
+namespace {
+
+// How a type's value travels: value + bias, OR mask; a type without a value
+// sends 0xFF. Types 21..24 carry a bin 0..999 in one byte, the type telling
+// its hundreds band.
+struct ValueForm {
+    int16_t bias = 32;
+    uint8_t mask = 0;
+    bool none = false;
+};
+constexpr auto VALUE_FORMS = [] {
+    std::array<ValueForm, 256> t{};
+    t.fill(ValueForm{32, 0, false});
+    t[13] = t[32] = {31, 0, false};
+    t[21] = {-168, 0, false};
+    t[22] = {-368, 0, false};
+    t[23] = {-568, 0, false};
+    t[24] = {-768, 0, false};
+    t[31] = {32, 0x80, false};
+    t[41] = t[42] = t[BUTTON_EMPTY] = {0, 0, true};
+    return t;
+}();
+
+const ValueForm& form_of(int feature) {
+    static constexpr ValueForm OTHER{};
+    return feature >= 0 && feature <= 255 ? VALUE_FORMS[static_cast<size_t>(feature)] : OTHER;
+}
+
+}  // namespace
+
+// Bin 255 is a value like any other for type 21, not "none".
 uint8_t button_value_byte(int feature, int value) {
-    if (feature == BUTTON_EMPTY || feature == 41 || feature == 42 || value == -1) return UNASSIGNED;
-    if (value == 255 && feature != 21) return UNASSIGNED;
-    switch (feature) {
-    case 13: case 32: return static_cast<uint8_t>(value + 31);
-    case 21: return static_cast<uint8_t>(value - 168);
-    case 22: return static_cast<uint8_t>(value - 368);
-    case 23: return static_cast<uint8_t>(value - 568);
-    case 24: return static_cast<uint8_t>(value - 768);
-    case 31: return static_cast<uint8_t>((value + 32) | 0x80);
-    default: return offset_byte(value);
-    }
+    const ValueForm& f = form_of(feature);
+    if (f.none || value == -1 || (value == 255 && feature != 21)) return UNASSIGNED;
+    return static_cast<uint8_t>((value + f.bias) | f.mask);
 }
 
 int button_value_of_byte(int feature, uint8_t b) {
-    if (feature == BUTTON_EMPTY || feature == 41 || feature == 42) return 255;
+    const ValueForm& f = form_of(feature);
+    if (f.none) return 255;
     if (b == UNASSIGNED) return -1;
-    switch (feature) {
-    case 13: case 32: return b - 31;
-    case 21: return b + 168;
-    case 22: return b + 368;
-    case 23: return b + 568;
-    case 24: return b + 768;
-    case 31: return (b - 32) & 0x7F;
-    default: return b - 32;
-    }
+    return f.mask ? (b - f.bias) & 0x7F : b - f.bias;
 }
 
 namespace {
 
+constexpr int LINE_DATA = 2 * BUTTONS_PER_STATION;
+
 void encode_buttons(LineBuilder& b, const ButtonTables& t, int port) {
-    for (const Button& k : t.buttons[static_cast<size_t>(port)]) {
-        b.byte(k.feature == BUTTON_EMPTY ? UNASSIGNED : static_cast<uint8_t>(k.feature));
-        b.byte(button_value_byte(k.feature, k.value));
+    const auto& buttons = t.buttons[static_cast<size_t>(port)];
+    uint8_t* out = b.extend(LINE_DATA);
+    for (const Button& k : buttons) {
+        const uint8_t type = k.feature == BUTTON_EMPTY ? UNASSIGNED : static_cast<uint8_t>(k.feature);
+        const uint8_t value = button_value_byte(k.feature, k.value);
+        if (out) {
+            *out++ = type;
+            *out++ = value;
+        } else {
+            b.byte(type).byte(value);
+        }
     }
 }
 
 void decode_buttons(LineReader& r, ButtonTables& t, int port) {
-    for (Button& k : t.buttons[static_cast<size_t>(port)]) {
+    auto& buttons = t.buttons[static_cast<size_t>(port)];
+    const uint8_t* in = r.take_bytes(LINE_DATA);
+    for (Button& k : buttons) {
         uint8_t type, value;
-        if (!r.byte(type) || !r.byte(value)) return;
+        if (in) {
+            type = *in++;
+            value = *in++;
+        } else if (!r.byte(type) || !r.byte(value)) {
+            return;
+        }
         k.feature = type == UNASSIGNED ? BUTTON_EMPTY : type;
         k.value = static_cast<int16_t>(button_value_of_byte(k.feature, value));
     }

@@ -13,6 +13,7 @@ inline void guard_payload(uint8_t* dst, const uint8_t* src, int n) {
     for (int i = 0; i < n; ++i) dst[i] = is_stream_mark(src[i]) ? UNASSIGNED : src[i];
 }
 
+// Guarded on the way into the block buffer: one pass over the payload.
 inline int put_guarded_line(RecordWriter& w, const LineBuilder& b) { return w.put_guarded_line(b.data(), b.size()); }
 
 }  // namespace velda

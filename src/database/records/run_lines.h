@@ -48,42 +48,39 @@ const int16_t* run_markers(int mode, const ChangeTracker* changes, std::array<in
 template <class Encode, class Same>
 void write_run_lines(RecordWriter& w, int count, RunIndexForm form, Encode&& encode, Same&& same,
                      const int16_t* markers = nullptr) {
-    LineBuilder data;  // the run's data
-    LineBuilder next;  // the candidate's
+    auto index_byte = [form](int i) { return form == RunIndexForm::marked ? marked_byte(i) : offset_byte(i); };
+    // The run's line: both indices (the last one set when the run ends),
+    // then its data, encoded in place.
     LineBuilder line;
-    auto put_index = [form](LineBuilder& b, int i) {
-        if (form == RunIndexForm::marked) b.marked(i);
-        else b.offset(i);
-    };
-    auto emit = [&](int first, int last) {
+    LineBuilder next;  // a candidate's data
+    auto start = [&](int i) {
         line.clear();
-        put_index(line, first);
-        put_index(line, last);
-        line.bytes(data.data(), data.size());
-        put_guarded_line(w, line);
+        line.byte(index_byte(i)).byte(index_byte(i));
+        encode(line, i);
     };
     if (markers) {
         for (int i = 0; i < count; ++i) {
             if (!markers[i]) continue;
-            data.clear();
-            encode(data, i);
-            emit(i, i);
+            start(i);
+            put_guarded_line(w, line);
         }
         return;
     }
     int i = 0;
     while (i < count) {
-        data.clear();
-        encode(data, i);
+        start(i);
+        const int data_size = line.size() - 2;
         int j = i;
         while (j + 1 < count && same(i, j + 1)) {
             next.clear();
             encode(next, j + 1);
-            if (next.size() != data.size() || std::memcmp(next.data(), data.data(), static_cast<size_t>(data.size())) != 0)
+            if (next.size() != data_size ||
+                std::memcmp(next.data(), line.data() + 2, static_cast<size_t>(data_size)) != 0)
                 break;
             ++j;
         }
-        emit(i, j);
+        line.set(1, index_byte(j));
+        put_guarded_line(w, line);
         i = j + 1;
     }
 }

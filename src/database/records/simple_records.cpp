@@ -20,7 +20,7 @@ void write_all_text_lines(RecordWriter& w, uint8_t type, const std::array<TextSl
     LineBuilder b;
     for (const auto& slot : list) {
         b.clear();
-        b.text(slot_text(slot), upper);
+        b.text(slot, upper);
         put_guarded_line(w, b);
     }
     w.end_record();
@@ -38,7 +38,7 @@ void write_stored_text_lines(RecordWriter& w, uint8_t type, const std::array<Tex
     LineBuilder b;
     for (int i = 0; i <= last; ++i) {
         b.clear();
-        b.text(slot_text(list[static_cast<size_t>(i)]));
+        b.text(list[static_cast<size_t>(i)]);
         put_guarded_line(w, b);
     }
     w.end_record();
@@ -122,7 +122,7 @@ void write_auth_codes(RecordWriter& w, const RecordContext& ctx, int) {
         if (slot_empty(code))
             b.unassigned();
         else
-            b.padded_text(slot_text(code), 6);
+            b.padded_text(code, 6);
     }
     w.begin_record('%');
     put_guarded_line(w, b);

@@ -12,7 +12,7 @@ void write_smdr(RecordWriter& w, const RecordContext& ctx, int) {
     for (int16_t v : s.options) b.marked_or_none(v);
     b.decimal(s.numeric_setting, 6);
     // Padded rather than as stored, so a short text cannot shift the 2-character texts.
-    b.padded_text(slot_text(s.text), 3, true);
+    b.padded_text(s.text, 3, true);
     for (const auto& t : s.short_texts) b.padded_text(slot_text(t), 2);
     w.begin_record('$');
     put_guarded_line(w, b);

@@ -28,8 +28,8 @@ void write_speed_dial(RecordWriter& w, const RecordContext& ctx, int) {
             const int kind = line_kind_of(t, i);
             b.byte(static_cast<uint8_t>(kind));
             b.byte(static_cast<uint8_t>(t.bin_co_line[i] + (kind == LINE_KIND_POOL ? 33 : 31)));
-            b.counted_text(slot_text(t.bin_number[i]), true);
-            b.text(slot_text(t.bin_name[i]), true);
+            b.counted_text(t.bin_number[i], true);
+            b.text(t.bin_name[i], true);
         }
         put_guarded_line(w, b);
     }

@@ -46,10 +46,17 @@ constexpr Single UK_FIELDS[] = {
 // station), value + 0x2F otherwise.
 int idle_mod_bias(int idle_select) { return idle_select == 2 || idle_select == 3 ? 0x30 : 0x2F; }
 
-void put_single(LineBuilder& b, const std::array<int16_t, STATION_ATTR_FIELDS>& a, const Single& s) {
+uint8_t single_byte(const std::array<int16_t, STATION_ATTR_FIELDS>& a, const Single& s) {
     const int v = a[static_cast<size_t>(s.field)];
-    if (s.form == Form::marked) b.marked_or_none(v);
-    else b.offset_or_none(v);
+    return s.form == Form::marked ? marked_or_none(v) : offset_or_none(v);
+}
+
+// Bit 6 - k of the byte on when field group[k] is not 0.
+uint8_t flag_byte(const std::array<int16_t, STATION_ATTR_FIELDS>& a, const int (&group)[7]) {
+    uint8_t f = 0x80;
+    for (int k = 0; k < 7; ++k)
+        f = static_cast<uint8_t>(f | (a[static_cast<size_t>(group[k])] != 0 ? 1 << (6 - k) : 0));
+    return f;
 }
 
 bool get_single(LineReader& r, std::array<int16_t, STATION_ATTR_FIELDS>& a, const Single& s) {
@@ -62,26 +69,32 @@ int tenant_of(const StationTables& t, int port) {
     return g >= 1 && g <= TENANT_GROUPS ? g : 0;
 }
 
+// The longest line data (nation 17).
+constexpr int STATION_DATA_MAX = 4 + 7 + 1 + 2 + 2 + (PAGING_ZONES + 5) / 6 + (CO_GROUPS + 5) / 6 +
+                                 (TENANT_GROUPS + 4) / 5 + (ACCESS_AREAS + 4) / 5 + 1;
+
 void encode_station(LineBuilder& b, const StationTables& t, int port, bool uk) {
     const size_t p = static_cast<size_t>(port);
     const auto& a = t.station_attributes1[p];
-    for (const auto& group : FLAG_FIELDS) {
-        int16_t values[7];
-        for (int k = 0; k < 7; ++k) values[k] = a[static_cast<size_t>(group[k])];
-        b.flags(values, 7);
-    }
-    for (const Single& s : BEFORE_MOD) put_single(b, a, s);
+    // More room than the data need: copy_bytes has a path for long copies,
+    // which the compiler checks against the array's size.
+    uint8_t data[64];
+    static_assert(STATION_DATA_MAX <= 48);
+    uint8_t* o = data;
+    for (const auto& group : FLAG_FIELDS) *o++ = flag_byte(a, group);
+    for (const Single& s : BEFORE_MOD) *o++ = single_byte(a, s);
     const int mod = a[SA_IDLE_LINE_MOD];
-    b.byte(is_unassigned(mod) ? UNASSIGNED : static_cast<uint8_t>(mod + idle_mod_bias(a[SA_IDLE_LINE_SELECT])));
-    for (const Single& s : AFTER_MOD) put_single(b, a, s);
+    *o++ = is_unassigned(mod) ? UNASSIGNED : static_cast<uint8_t>(mod + idle_mod_bias(a[SA_IDLE_LINE_SELECT]));
+    for (const Single& s : AFTER_MOD) *o++ = single_byte(a, s);
     if (uk)
-        for (const Single& s : UK_FIELDS) put_single(b, a, s);
-    b.packed_flags(t.paging_zones[p].data(), PAGING_ZONES, 6);
-    b.packed_flags(t.co_group_access[p].data(), CO_GROUPS, 6);
-    b.packed_flags(t.tenant_flags[p].data(), TENANT_GROUPS, 5);
-    b.packed_flags(t.access_area_flags[p].data(), ACCESS_AREAS, 5);
+        for (const Single& s : UK_FIELDS) *o++ = single_byte(a, s);
+    o = put_packed_flags(o, t.paging_zones[p].data(), PAGING_ZONES, 6);
+    o = put_packed_flags(o, t.co_group_access[p].data(), CO_GROUPS, 6);
+    o = put_packed_flags(o, t.tenant_flags[p].data(), TENANT_GROUPS, 5);
+    o = put_packed_flags(o, t.access_area_flags[p].data(), ACCESS_AREAS, 5);
     const int g = tenant_of(t, port);
-    b.offset_or_none(g ? t.tenant_groups[static_cast<size_t>(g - 1)].subattendant : -1);
+    *o++ = offset_or_none(g ? t.tenant_groups[static_cast<size_t>(g - 1)].subattendant : -1);
+    b.bytes(data, static_cast<int>(o - data));
 }
 
 void decode_station(LineReader& r, StationTables& t, int port, bool uk) {

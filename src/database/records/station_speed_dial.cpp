@@ -30,8 +30,8 @@ void write_station_speed(RecordWriter& w, const RecordContext& ctx, int) {
             b.decimal(entry.record, 3);
             b.byte(static_cast<uint8_t>(kind));
             b.byte(static_cast<uint8_t>(s.co_line[port][e] + 31));
-            b.counted_text(slot_text(rec.number), true);
-            b.counted_text(slot_text(rec.name), true);
+            b.counted_text(rec.number, true);
+            b.counted_text(rec.name, true);
             put_guarded_line(w, b);
         }
     }
@@ -44,10 +44,8 @@ void begin_station_speed(RecordContext& ctx) {
     StationSpeedDial& s = ctx.db.station_speed;
     for (auto& port : s.entries) port.fill(StationSpeedEntry{});
     for (auto& port : s.co_line) port.fill(0);
-    for (auto& rec : s.pool) {
-        rec.number.fill(0);
-        rec.name.fill(0);
-    }
+    // Whole records (the tag kept): one store sequence each, not two calls.
+    for (auto& rec : s.pool) rec = StationSpeedRecord{.tag = rec.tag};
 }
 
 void decode_station_speed(RecordContext& ctx, LineReader& r, int) {

@@ -1,6 +1,7 @@
 #include "editors/shapes/parameter_list.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <string>
 
@@ -56,6 +57,16 @@ void store_digit_string(ParameterRecord& r, const char* text) {
     const size_t n = text ? std::min(std::strlen(text), static_cast<size_t>(r.width)) : 0;
     std::memset(r.text, 0, static_cast<size_t>(r.width) + 1);
     if (n > 0) std::memcpy(r.text, text, n);
+    if (r.text_class == CLASS_LETTERS || r.text_class == CLASS_ALNUM)
+        for (size_t i = 0; i < n; ++i) r.text[i] = static_cast<char>(std::toupper(static_cast<unsigned char>(r.text[i])));
+}
+
+// "[text   ]": the text and blanks up to the width.
+void show_edit_field_text(UiContext& ui, const std::string& text, int width) {
+    ui.con.put_char('[');
+    ui.con.put_text(text);
+    put_blanks(ui, width - static_cast<int>(text.size()));
+    ui.con.put_char(']');
 }
 
 // Edits the current row; returns the key that ended the field. `stored` tells
@@ -67,7 +78,7 @@ int edit_row(UiContext& ui, const ParameterList& list, const ParameterCursor& c,
         char buffer[MAX_DIGIT_STRING + 1] = {};
         const int width = std::clamp(static_cast<int>(r.width), 0, MAX_DIGIT_STRING);
         if (r.text) std::memcpy(buffer, r.text, static_cast<size_t>(std::min(digit_string_length(r), width)));
-        const int k = edit_text(ui, c.line, PARAMETER_VALUE_COLUMN, buffer, width, CLASS_DIGITS, ALLOWED);
+        const int k = edit_text(ui, c.line, PARAMETER_VALUE_COLUMN, buffer, width, r.text_class, ALLOWED);
         if (k == key::ENTER) {
             store_digit_string(r, buffer);
             stored = true;
@@ -76,8 +87,18 @@ int edit_row(UiContext& ui, const ParameterList& list, const ParameterCursor& c,
     }
     int16_t value = r.value;
     const int k = edit_field(ui, c.line, PARAMETER_VALUE_COLUMN, value, r.kind, r.minimum, r.maximum, r.width,
-                             r.choice_texts, ALLOWED);
+                             r.choice_texts, ALLOWED, list.stations);
     if (k != key::ENTER) return k;
+    if (r.kind == FIELD_STATION) {
+        if (value == -2) {
+            error_out_of_range(ui);
+            select_list_window(ui, list);
+            return k;
+        }
+        r.value = value;
+        stored = true;
+        return k;
+    }
     if (value == -1 && r.kind == FIELD_NUMBER) {
         if (list.style.empty_number == EmptyNumber::none) {
             r.value = value;
@@ -135,12 +156,15 @@ void draw_parameter_row(UiContext& ui, const ParameterList& list, int row, int l
             show_digit(ui, r.value, 1);
             ui.con.gotoxy(value_column, line);
             break;
+        case FIELD_STATION: {
+            const std::string number = list.stations ? number_text_of_port(*list.stations, r.value) : "";
+            show_edit_field_text(ui, number, r.width);
+            ui.con.gotoxy(value_column + static_cast<int>(number.size()), line);
+            break;
+        }
         case PARAMETER_DIGIT_STRING: {
             const int n = digit_string_length(r);
-            ui.con.put_char('[');
-            ui.con.put_text(std::string(r.text ? r.text : "", static_cast<size_t>(n)));
-            put_blanks(ui, r.width - n);
-            ui.con.put_char(']');
+            show_edit_field_text(ui, std::string(r.text ? r.text : "", static_cast<size_t>(n)), r.width);
             ui.con.gotoxy(value_column + n, line);
             break;
         }
@@ -184,6 +208,8 @@ ScreenResult run_parameter_list(UiContext& ui, const ParameterList& list, Parame
         if (k == key::F1) {
             parameter_help(ui, list, c.row);
             select_list_window(ui, list);
+        } else if (k == key::F2 && list.style.no_defaults) {
+            beep_error(ui);
         } else if (k == key::F2) {
             if (r.kind == PARAMETER_DIGIT_STRING)
                 store_digit_string(r, r.default_text);

@@ -19,10 +19,17 @@
 //
 // A digit-string row (PARAMETER_DIGIT_STRING) edits the text in `text`, a
 // buffer of width + 1 bytes, with up to `width` digits (an empty text is
-// allowed); F2 gives it `default_text`. Its `value` is not used.
+// allowed); F2 gives it `default_text`. Its `value` is not used. Its
+// `text_class` (ui/char_class.h) widens the characters it takes; a class with
+// letters stores them in upper case.
+//
+// A station row (FIELD_STATION) holds a port, shown and typed as its station
+// number through the list's `stations`; an empty field stores -1, a number no
+// station has gives " Out of Range... ".
 #include <cstdint>
 
 #include "ui/context.h"
+#include "ui/station_index.h"
 #include "ui/screen_result.h"
 
 namespace velda {
@@ -39,6 +46,7 @@ struct ParameterRecord {
     const char* const* choice_texts = nullptr;
     char* text = nullptr;                  // digit string: width + 1 bytes
     const char* default_text = nullptr;   // digit string: what F2 gives (nullptr: empty)
+    int16_t text_class = 0;               // digit string: CLASS_DIGITS unless widened
 };
 
 // What Enter makes of an empty number field.
@@ -54,6 +62,7 @@ struct ParameterListStyle {
     const char* range_error = nullptr;  // shown 2 s for a value out of range; nullptr: " Out of Range... "
     EmptyNumber empty_number = EmptyNumber::checked;
     bool beep_other_keys = false;       // Tab, ESC: the error beep before the row is edited again
+    bool no_defaults = false;           // F2 beeps: the table has no default to restore
 };
 
 struct ParameterList {
@@ -68,6 +77,7 @@ struct ParameterList {
     // whenever the list scrolls (the scroll carries it away); 0 for none.
     int divider_column = 0;
     ParameterListStyle style{};
+    const StationIndex* stations = nullptr;  // for station rows
 };
 
 // Cursor of one list; kept by the screen so ESC from the menu bar resumes it.

@@ -18,7 +18,8 @@ void prepare_rows(ParameterScreenState& state, const ParameterScreen& screen) {
                                            .minimum = row.minimum,
                                            .maximum = row.maximum,
                                            .width = row.width,
-                                           .choice_texts = row.choice_texts};
+                                           .choice_texts = row.choice_texts,
+                                           .text_class = row.text_class};
         state.labels[r] = row.label;
     }
     state.prepared = true;
@@ -81,7 +82,8 @@ ScreenResult run_parameter_screen(EditorContext& ctx, ParameterScreenState& stat
                              .topic_base = screen.topic_base,
                              .fixed_topic = screen.fixed_topic,
                              .divider_column = PARAMETER_DIVIDER_COLUMN,
-                             .style = screen.style};
+                             .style = screen.style,
+                             .stations = &current_station_index(ctx)};
     const ScreenResult k = run_parameter_list(ctx.ui, list, state.cursor, resume);
 
     bool changed = false;

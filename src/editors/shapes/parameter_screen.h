@@ -27,6 +27,7 @@ struct ParameterRow {
     int16_t width;
     int16_t default_value = 0;
     const char* const* choice_texts = nullptr;
+    int16_t text_class = 0;  // a digit-string row's characters (ui/char_class.h)
 };
 
 struct ParameterScreen {

@@ -24,6 +24,8 @@ constexpr int LABEL_COLUMN = 10, FIELD_COLUMN = 27, FIELD_ROW = 6;
 constexpr int ATTRIBUTES = STATION_ATTR_FIELDS, VISIBLE = PANEL_ITEMS, FIRST_ROW = PANEL_FIRST_ROW;
 constexpr int PANEL_STEP = 32;  // columns from the left panel to the right one
 constexpr int BOX_LEFT = 7, BOX_MIDDLE = 39, BOX_RIGHT = 71;
+// A value's room: from the choice's "(" to the panel's line.
+constexpr int VALUE_FROM = 29, VALUE_ROOM = BOX_MIDDLE - VALUE_FROM;
 constexpr int PROMPT_FROM = 41, PROMPT_TO = 65, RANGE_COLUMN = 51;
 constexpr int HELP_FIRST_ATTRIBUTE = 128;
 
@@ -82,6 +84,9 @@ struct AttributesScreen {
         const AttributeDescriptor& d = STATION_ATTRIBUTE_DESCRIPTORS[a];
         const int row = row_of(a), offset = current ? 1 : 0, column = value_column(a);
         int16_t& v = values()[static_cast<size_t>(a)];
+        // Scrolling brings values of other kinds and widths onto this row.
+        set_colour(ui(), COLOUR_WORK);
+        put_at(ui(), VALUE_FROM + panel_of(a) * PANEL_STEP, row, std::string(VALUE_ROOM, ' '));
         set_colour(ui(), COLOUR_WORK + offset);
         put_at(ui(), 9 + panel_of(a) * PANEL_STEP, row, attribute_label(a));
         switch (d.kind) {

@@ -140,9 +140,9 @@ private:
 
     void draw() {
         show_bottom_text(ui_, text::CHARGE_CODE_KEYS);
+        set_colour(ui_, COLOUR_WORK);  // the area is cleared in the current colour
         clear_form_area(ui_);
         full_screen_window(ui_);
-        set_colour(ui_, COLOUR_WORK);
         for (int c = 0; c < COLUMNS; ++c) {
             put_at(ui_, FIRST_X - 1 + c * COLUMN_STEP, HEADING_ROW, text::CHARGE_CODE_HEADING);
             put_at(ui_, FIRST_X + CLASS_OFFSET - 1 + c * COLUMN_STEP, HEADING_ROW, text::CLASS_HEADING);

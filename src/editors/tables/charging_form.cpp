@@ -104,9 +104,9 @@ private:
 
     void draw() {
         show_bottom_text(ui_, text::CHARGING_KEYS);
+        set_colour(ui_, COLOUR_WORK);  // the area is cleared in the current colour
         clear_form_area(ui_);
         full_screen_window(ui_);
-        set_colour(ui_, COLOUR_WORK);
         if (f_.labels) f_.labels(ui_);
         for (int i = 0; i < count(); ++i) draw_cell(ui_, cell(i), false);
     }

@@ -138,6 +138,8 @@ struct SpeedView {
             int k;
             if (s.station_mode) {
                 const StationSession::FieldKey f = session.station_field(FIELD_COLUMN, FIELD_ROW, FIELD_KEYS);
+                if (f.what == StationSession::FieldKey::picked)
+                    draw_station_field(ui(), FIELD_COLUMN, FIELD_ROW, ix, s.station.port);
                 if (f.what == StationSession::FieldKey::picked || f.what == StationSession::FieldKey::back) {
                     s.station_mode = false;
                     draw_entries();

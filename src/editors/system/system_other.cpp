@@ -1,0 +1,217 @@
+// SMDR, ATTENDANT/DID ASSIGN, SLOT ASSIGNMENT and MODEM ASSIGNMENT: each a
+// parameter list over every value its record carries. The ranges are those
+// that come back unchanged through the record at every KSU level: marked
+// bytes 0..126 (127 would be 0xFF, "not assigned"), digits 0..9 (a nibble pair of them never makes a stream mark),
+// texts without blanks (a padded text ends at its first blank), offset bytes
+// for ports. The slot values travel as digit bytes or, from KSU 3.0, raw
+// through the monitor link: 0..15 survive both.
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <string>
+
+#include "editors/shapes/parameter_screen.h"
+#include "editors/system/system_screens.h"
+#include "texts/system_other_texts.h"
+#include "texts/system_texts.h"
+#include "ui/char_class.h"
+#include "ui/field_edit.h"
+#include "ui/screen.h"
+
+namespace velda {
+
+namespace {
+
+constexpr int16_t D = FIELD_DIGIT, N = FIELD_NUMBER, S = FIELD_STATION, C = FIELD_CHOICE,
+                  T = PARAMETER_DIGIT_STRING;
+constexpr int SMDR_TOPIC = 77, ATTENDANT_TOPIC = 78, SLOT_TOPIC = 79, MODEM_TOPIC = 80;
+
+// --- SMDR ("$") -------------------------------------------------------------
+
+constexpr ParameterRow option_row(const char* label) {
+    return {.label = label, .kind = N, .minimum = 0, .maximum = 126, .width = 3};
+}
+constexpr ParameterRow text_row(const char* label, int16_t width, int16_t char_class = CLASS_DIGITS) {
+    return {.label = label, .kind = T, .minimum = 0, .maximum = 0, .width = width, .text_class = char_class};
+}
+
+const auto& L = text::SMDR_LABELS;
+const ParameterRow SMDR_ROWS[] = {
+    option_row(L[0]), option_row(L[1]), option_row(L[2]), option_row(L[3]), option_row(L[4]), option_row(L[5]),
+    option_row(L[6]), text_row(L[7], 6), text_row(L[8], 3, CLASS_ALNUM), text_row(L[9], 2, CLASS_DIAL),
+    text_row(L[10], 2, CLASS_DIAL), text_row(L[11], 2, CLASS_DIAL), text_row(L[12], 2, CLASS_DIAL),
+    text_row(L[13], 2, CLASS_DIAL),
+};
+const ParameterScreen SMDR{.menu_name = text::SYSTEM_PARAMETERS_TITLE, .title = text::SMDR_SUBTITLE,
+                           .rows = SMDR_ROWS, .topic_base = SMDR_TOPIC, .fixed_topic = true,
+                           .modified_flag = MOD_SMDR};
+
+// --- ATTENDANT/DID ("&") -------------------------------------------------------
+
+constexpr ParameterRow station_row(const char* label) {
+    return {.label = label, .kind = S, .minimum = 0, .maximum = 191, .width = 4, .default_value = -1};
+}
+constexpr ParameterRow digit_row(const char* label) {
+    return {.label = label, .kind = D, .minimum = 0, .maximum = 9, .width = 1};
+}
+const auto& A = text::ATTENDANT_LABELS;
+// Level 0 carries neither the date nor the time nor the ten DID digits: they
+// are the last rows, left out below level 1.
+const ParameterRow ATTENDANT_ROWS[] = {
+    station_row(A[0]), station_row(A[1]), station_row(A[2]), station_row(A[3]), station_row(A[4]),
+    text_row(A[5], 2, CLASS_DIAL), text_row(A[6], 2, CLASS_DIAL), text_row(A[7], 2, CLASS_DIAL),
+    text_row(A[8], 2, CLASS_DIAL), text_row(A[9], 2, CLASS_DIAL), text_row(A[10], 4, CLASS_DIAL),
+    digit_row(A[11]), digit_row(A[12]), digit_row(A[13]), digit_row(A[14]), digit_row(A[15]), digit_row(A[16]),
+    digit_row(A[17]), text_row(A[18], 6), text_row(A[19], 4), digit_row(A[20]), digit_row(A[21]),
+    digit_row(A[22]), digit_row(A[23]), digit_row(A[24]), digit_row(A[25]), digit_row(A[26]), digit_row(A[27]),
+    digit_row(A[28]), digit_row(A[29]),
+};
+const ParameterScreen ATTENDANT{.menu_name = text::SYSTEM_PARAMETERS_TITLE, .title = text::ATTENDANT_SUBTITLE,
+                                .rows = ATTENDANT_ROWS, .topic_base = ATTENDANT_TOPIC, .fixed_topic = true,
+                                .modified_flag = MOD_ATTENDANT,
+                                .style = {.empty_number = EmptyNumber::none}};
+
+// --- SLOT ASSIGNMENT ("'") -------------------------------------------------------
+
+constexpr ParameterRow slot_row(const char* label) {
+    return {.label = label, .kind = N, .minimum = 0, .maximum = 15, .width = 2, .default_value = -1};
+}
+template <size_t... I>
+constexpr std::array<ParameterRow, sizeof...(I)> slot_rows(std::index_sequence<I...>) {
+    return {slot_row(text::SLOT_LABELS[I])...};
+}
+constexpr auto SLOT_ROWS = slot_rows(std::make_index_sequence<SLOT_COUNT * SLOT_VALUES>{});
+const ParameterScreen SLOTS{.menu_name = text::SYSTEM_PARAMETERS_TITLE, .title = text::SLOT_SUBTITLE,
+                            .rows = SLOT_ROWS, .topic_base = SLOT_TOPIC, .fixed_topic = true,
+                            .modified_flag = MOD_SLOT_ASSIGN,
+                            .style = {.empty_number = EmptyNumber::none, .no_defaults = true}};
+
+// --- MODEM ASSIGNMENT ("(") -------------------------------------------------------
+
+constexpr int MODEM_PORT_ROW = 3;
+// A marked byte of port - 1; 128 would make 0xFF, "not assigned".
+constexpr int16_t MODEM_PORT_MAX = 127;
+const ParameterRow MODEM_ROWS[] = {
+    {.label = text::MODEM_LABELS[0], .kind = C, .minimum = 0, .maximum = 1, .width = 7,
+     .default_value = 1, .choice_texts = text::MODEM_MODES},
+    {.label = text::MODEM_LABELS[1], .kind = N, .minimum = 0, .maximum = 126, .width = 3, .default_value = 4},
+    {.label = text::MODEM_LABELS[2], .kind = N, .minimum = 0, .maximum = 126, .width = 3, .default_value = 1},
+    station_row(text::MODEM_STATION_LABEL),
+};
+const ParameterScreen MODEM{.menu_name = text::SYSTEM_PARAMETERS_TITLE, .title = text::MODEM_SUBTITLE,
+                            .rows = MODEM_ROWS, .topic_base = MODEM_TOPIC, .fixed_topic = true,
+                            .modified_flag = MOD_MODEM_ASSIGN, .style = {.empty_number = EmptyNumber::none}};
+
+// The port row follows the mode flag: a station, or a port number 1..128.
+void adjust_modem_port(EditorContext& ctx, ParameterScreenState& state) {
+    ParameterRecord& r = state.records[MODEM_PORT_ROW];
+    const bool station = ctx.db.modem_assignment.options[0] != 0;
+    state.labels[MODEM_PORT_ROW] = station ? text::MODEM_STATION_LABEL : text::MODEM_PORT_LABEL;
+    r.kind = station ? S : N;
+    r.minimum = station ? 0 : 1;
+    r.maximum = station ? STATION_PORTS - 1 : MODEM_PORT_MAX;
+    r.width = station ? 4 : 3;
+}
+
+// The slot table's bytes as the list's values (-1 for 255), and back.
+template <size_t N_>
+void copy_slots_out(const SlotAssignment& s, std::array<int16_t, N_>& v) {
+    for (int i = 0; i < SLOT_COUNT * SLOT_VALUES; ++i) {
+        const uint8_t b = s.slots[static_cast<size_t>(i / SLOT_VALUES)][static_cast<size_t>(i % SLOT_VALUES)];
+        v[static_cast<size_t>(i)] = b == NONE_BYTE ? int16_t{-1} : static_cast<int16_t>(b);
+    }
+}
+
+std::string text_of(const char* buffer) { return buffer; }
+
+}  // namespace
+
+ScreenResult smdr_screen(EditorContext& ctx) {
+    Smdr& s = ctx.db.smdr;
+    std::array<int16_t, SMDR_OPTION_COUNT> options = s.options;
+    char numeric[7] = {};
+    std::snprintf(numeric, sizeof numeric, "%06d", static_cast<int>(std::clamp<int32_t>(s.numeric_setting, 0, 999999)));
+    std::array<char, 4> text{};
+    std::copy(s.text.begin(), s.text.end(), text.begin());
+    std::array<std::array<char, 3>, SMDR_SHORT_TEXTS> shorts{};
+    for (int i = 0; i < SMDR_SHORT_TEXTS; ++i) shorts[static_cast<size_t>(i)] = s.short_texts[static_cast<size_t>(i)];
+    char* texts[] = {numeric, text.data(), shorts[0].data(), shorts[1].data(), shorts[2].data(), shorts[3].data(),
+                     shorts[4].data()};
+    const ScreenResult r = run_parameter_screen(ctx, ctx.state.system.smdr, SMDR,
+                                                ParameterTable{.values = options, .texts = texts});
+    s.options = options;
+    s.numeric_setting = numeric[0] ? std::atoi(numeric) : 0;
+    set_slot_text(s.text, text_of(text.data()));
+    for (int i = 0; i < SMDR_SHORT_TEXTS; ++i) set_slot_text(s.short_texts[static_cast<size_t>(i)], text_of(shorts[static_cast<size_t>(i)].data()));
+    return r;
+}
+
+ScreenResult attendant_screen(EditorContext& ctx) {
+    AttendantDid& a = ctx.db.attendant;
+    std::array<int16_t, ATTENDANT_COUNT + ATTENDANT_DIGIT_OPTIONS + DID_DIGIT_COUNT> values{};
+    std::copy(a.attendants.begin(), a.attendants.end(), values.begin());
+    std::copy(a.digit_options.begin(), a.digit_options.end(), values.begin() + ATTENDANT_COUNT);
+    std::copy(a.did_digits.begin(), a.did_digits.end(), values.begin() + ATTENDANT_COUNT + ATTENDANT_DIGIT_OPTIONS);
+    for (auto& v : values)  // a port past the offset byte's range, or a stray digit, shows as none / 0
+        if (v > 222) v = -1;
+    auto did = a.did_texts;
+    auto extra = a.extra_text;
+    auto date = a.date_text;
+    auto time = a.time_text;
+    char* texts[] = {did[0].data(), did[1].data(), did[2].data(), did[3].data(), did[4].data(),
+                     extra.data(),  date.data(),   time.data()};
+    const bool full = ctx.config.ksu_version_level >= 1;
+    const size_t shown_values = full ? values.size() : ATTENDANT_COUNT + ATTENDANT_DIGIT_OPTIONS;
+    const ScreenResult r = run_parameter_screen(
+        ctx, ctx.state.system.attendant, ATTENDANT,
+        ParameterTable{.values = std::span(values.data(), shown_values), .texts = std::span(texts, full ? 8 : 6)});
+    std::copy(values.begin(), values.begin() + ATTENDANT_COUNT, a.attendants.begin());
+    std::copy(values.begin() + ATTENDANT_COUNT, values.begin() + ATTENDANT_COUNT + ATTENDANT_DIGIT_OPTIONS,
+              a.digit_options.begin());
+    if (full) std::copy(values.begin() + ATTENDANT_COUNT + ATTENDANT_DIGIT_OPTIONS, values.end(), a.did_digits.begin());
+    a.did_texts = did;
+    a.extra_text = extra;
+    a.date_text = date;
+    a.time_text = time;
+    return r;
+}
+
+ScreenResult slot_assignment_screen(EditorContext& ctx) {
+    SlotAssignment& s = ctx.db.slot_assignment;
+    std::array<int16_t, SLOT_COUNT * SLOT_VALUES> values{};
+    copy_slots_out(s, values);
+    const ScreenResult r = run_parameter_screen(ctx, ctx.state.system.slots, SLOTS, ParameterTable{.values = values});
+    for (int i = 0; i < SLOT_COUNT * SLOT_VALUES; ++i) {
+        const int16_t v = values[static_cast<size_t>(i)];
+        s.slots[static_cast<size_t>(i / SLOT_VALUES)][static_cast<size_t>(i % SLOT_VALUES)] =
+            v < 0 ? NONE_BYTE : static_cast<uint8_t>(v);
+    }
+    recount_slot_cards(s);
+    return r;
+}
+
+ScreenResult modem_assignment_screen(EditorContext& ctx) {
+    ModemAssignment& m = ctx.db.modem_assignment;
+    std::array<int16_t, MODEM_OPTION_COUNT + 1> values{m.options[0] != 0 ? int16_t{1} : int16_t{0}, m.options[1],
+                                                        m.options[2], m.port == NONE_BYTE ? int16_t{-1} : m.port};
+    const int16_t mode_before = values[0];
+    const ScreenResult r =
+        run_parameter_screen(ctx, ctx.state.system.modem, MODEM, ParameterTable{.values = values}, adjust_modem_port);
+    // A new kind of port: the port must still be one of that kind.
+    const int16_t port = values[MODEM_PORT_ROW];
+    if (values[0] != mode_before && port >= 0) {
+        const bool fits = values[0] != 0 ? number_of_port(ctx.state.stations, port) >= 0
+                                         : port >= 1 && port <= MODEM_PORT_MAX;
+        if (!fits) {
+            values[MODEM_PORT_ROW] = -1;
+            show_warning(ctx.ui, text::MODEM_PORT_CLEARED, 3, 2000, 1, 1);
+            ctx.changes.mark(MOD_MODEM_ASSIGN);
+        }
+    }
+    if (values[0] != mode_before) ctx.state.system.modem.drawn = false;  // the port row changes its kind
+    m.options = {values[0], values[1], values[2]};
+    m.port = values[MODEM_PORT_ROW] < 0 ? int16_t{NONE_BYTE} : values[MODEM_PORT_ROW];
+    return r;
+}
+
+}  // namespace velda
