@@ -30,8 +30,6 @@ constexpr int DUPLICATE_MS = 3500;
 
 constexpr int ALLOWED[] = {key::UP, key::DOWN, key::LEFT, key::RIGHT, key::PGUP, key::PGDN, key::F1,
                            key::F2, key::F3,   key::F5,   key::F6,    key::F10,  0};
-constexpr int FIELD_KEYS[] = {key::RIGHT, key::DOWN, key::PGUP, key::PGDN, key::F1,
-                              key::F3,    key::F5,   key::F6,   key::F10,  0};
 
 struct ButtonsScreen {
     EditorContext& ctx;
@@ -159,7 +157,7 @@ struct ButtonsScreen {
     }
 
     bool station_mode_key(ScreenResult& result) {
-        const StationSession::FieldKey f = session.station_field(FIELD_COLUMN, FIELD_ROW, FIELD_KEYS);
+        const StationSession::FieldKey f = session.station_field(FIELD_COLUMN, FIELD_ROW, STATION_FIELD_KEYS);
         if (f.what == StationSession::FieldKey::picked) {
             s.button = 0;
             s.top = 0;
@@ -243,11 +241,7 @@ struct ButtonsScreen {
 }  // namespace
 
 ScreenResult button_assignment_screen(EditorContext& ctx) {
-    ButtonAssignmentState& s = ctx.state.station.buttons;
-    const StationIndex& ix = current_station_index(ctx);
-    start_station_state(s, ix, ctx.resume_flag);
-    ButtonsScreen screen{ctx, s, ix, {ctx, ix, s.station}};
-    return screen.run();
+    return run_station_screen<ButtonsScreen>(ctx, ctx.state.station.buttons);
 }
 
 }  // namespace velda

@@ -31,8 +31,6 @@ constexpr int HELP_FIRST_ATTRIBUTE = 128;
 
 constexpr int ALLOWED[] = {key::UP, key::DOWN, key::LEFT, key::RIGHT, key::PGUP, key::PGDN, key::F1,
                            key::F2, key::F3,   key::F4,   key::F5,    key::F6,   key::F10,  0};
-constexpr int FIELD_KEYS[] = {key::RIGHT, key::DOWN, key::PGUP, key::PGDN, key::F1,
-                              key::F3,    key::F5,   key::F6,   key::F10,  0};
 
 struct AttributesScreen {
     EditorContext& ctx;
@@ -179,7 +177,7 @@ struct AttributesScreen {
     }
 
     bool station_mode_key(ScreenResult& result) {
-        const StationSession::FieldKey f = session.station_field(FIELD_COLUMN, FIELD_ROW, FIELD_KEYS);
+        const StationSession::FieldKey f = session.station_field(FIELD_COLUMN, FIELD_ROW, STATION_FIELD_KEYS);
         if (f.what == StationSession::FieldKey::picked) shown_station();
         if (f.what == StationSession::FieldKey::picked || f.what == StationSession::FieldKey::back)
             s.station_mode = false;
@@ -232,11 +230,7 @@ struct AttributesScreen {
 }  // namespace
 
 ScreenResult station_attributes_screen(EditorContext& ctx) {
-    StationAttributesState& s = ctx.state.station.attributes;
-    const StationIndex& ix = current_station_index(ctx);
-    start_station_state(s, ix, ctx.resume_flag);
-    AttributesScreen screen{ctx, s, ix, {ctx, ix, s.station}};
-    return screen.run();
+    return run_station_screen<AttributesScreen>(ctx, ctx.state.station.attributes);
 }
 
 }  // namespace velda

@@ -68,8 +68,6 @@ constexpr FlagScreen SCREEN_3 = {
 // clang-format on
 
 constexpr int GRID_KEYS[] = {key::F1, key::F3, key::F5, key::F6, key::F10, key::PGUP, key::PGDN, 0};
-constexpr int FIELD_KEYS[] = {key::RIGHT, key::DOWN, key::F1,   key::F3,   key::F5,
-                              key::F6,    key::F10,  key::PGUP, key::PGDN, 0};
 constexpr int ISDN_KEYS[] = {key::UP, key::DOWN, key::F1,   key::F3,   key::F5,
                              key::F6, key::F10,  key::PGUP, key::PGDN, 0};
 
@@ -238,7 +236,7 @@ struct FlagsScreen {
         StationCursor picked;
         const int k =
             edit_station_number(ui(), SUBATTENDANT_COLUMN, SUBATTENDANT_ROW, ix, r ? r->subattendant : -1,
-                                FIELD_KEYS, picked, StationEmpty::allowed);
+                                STATION_FIELD_KEYS, picked, StationEmpty::allowed);
         if (k == key::ENTER && r) r->subattendant = static_cast<int16_t>(picked.port);
         draw_subattendant();
         if (k == key::ENTER || k == key::RIGHT || k == key::DOWN || k == key::TAB) {
@@ -283,7 +281,7 @@ struct FlagsScreen {
     }
 
     int station_field_key() {
-        const StationSession::FieldKey f = session.station_field(FIELD_COLUMN, FIELD_ROW, FIELD_KEYS);
+        const StationSession::FieldKey f = session.station_field(FIELD_COLUMN, FIELD_ROW, STATION_FIELD_KEYS);
         if (f.what == StationSession::FieldKey::picked) shown_station();
         if (f.what == StationSession::FieldKey::back) focus_to(GRID_1);
         return f.what == StationSession::FieldKey::other ? f.key : 0;
@@ -310,10 +308,7 @@ struct FlagsScreen {
 };
 
 ScreenResult run_flags_screen(EditorContext& ctx, StationFlagsState& s, const FlagScreen& screen) {
-    const StationIndex& ix = current_station_index(ctx);
-    start_station_state(s, ix, ctx.resume_flag);
-    FlagsScreen run{ctx, s, screen, ix, {ctx, ix, s.station}};
-    return run.run();
+    return run_station_screen<FlagsScreen>(ctx, s, screen);
 }
 
 }  // namespace

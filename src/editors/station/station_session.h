@@ -3,6 +3,9 @@
 // station at a time, and records that station's changes (and any other
 // station's it reached) before it moves to another or leaves.
 //
+//   run_station_screen<Screen>(ctx, state, extra...)
+//        starts or resumes the state and runs Screen{ctx, state, extra..., ix, session}
+//   STATION_FIELD_KEYS                 the keys that leave the station-number field
 //   start_station_state(state, ix, resume_flag)
 //        a fresh state on the first station unless the shell asks to resume; a
 //        resumed state whose station lost its number starts again
@@ -23,6 +26,7 @@
 #include "editors/station/station_changes.h"
 #include "editors/station/station_copy.h"
 #include "editors/station/station_field.h"
+#include "ui/keys.h"
 
 namespace velda {
 
@@ -35,6 +39,10 @@ void start_station_state(State& s, const StationIndex& ix, int resume_flag) {
     const StationCursor at = resumed_station(ix, s.station);
     if (at != s.station) s = State{.started = true, .station = at};
 }
+
+// The keys that leave the station-number field on every per-station screen.
+inline constexpr int STATION_FIELD_KEYS[] = {key::RIGHT, key::DOWN, key::PGUP, key::PGDN, key::F1,
+                                             key::F3,    key::F5,   key::F6,   key::F10,  0};
 
 struct StationSession {
     EditorContext& ctx;
@@ -53,5 +61,15 @@ struct StationSession {
     };
     [[nodiscard]] FieldKey station_field(int column, int row, KeyList allowed);
 };
+
+// Every per-station screen starts the same way: its state started or resumed
+// on the index as it stands, then the screen run with a session on its station.
+template <class Screen, class State, class... Extra>
+ScreenResult run_station_screen(EditorContext& ctx, State& s, const Extra&... extra) {
+    const StationIndex& ix = current_station_index(ctx);
+    start_station_state(s, ix, ctx.resume_flag);
+    Screen screen{ctx, s, extra..., ix, StationSession{ctx, ix, s.station}};
+    return screen.run();
+}
 
 }  // namespace velda

@@ -28,8 +28,6 @@ constexpr int HELP_TOPIC = 209;
 
 constexpr int LIST_KEYS[] = {key::UP, key::DOWN, key::F1,   key::F3,   key::F5,
                              key::F6, key::F10,  key::PGUP, key::PGDN, 0};
-constexpr int FIELD_KEYS[] = {key::RIGHT, key::DOWN, key::F1,   key::F3,   key::F5,
-                              key::F6,    key::F10,  key::PGUP, key::PGDN, 0};
 
 struct SpeedView {
     EditorContext& ctx;
@@ -137,7 +135,8 @@ struct SpeedView {
             if (s.station.port < 0) s.station_mode = true;
             int k;
             if (s.station_mode) {
-                const StationSession::FieldKey f = session.station_field(FIELD_COLUMN, FIELD_ROW, FIELD_KEYS);
+                const StationSession::FieldKey f =
+                    session.station_field(FIELD_COLUMN, FIELD_ROW, STATION_FIELD_KEYS);
                 if (f.what == StationSession::FieldKey::picked)
                     draw_station_field(ui(), FIELD_COLUMN, FIELD_ROW, ix, s.station.port);
                 if (f.what == StationSession::FieldKey::picked || f.what == StationSession::FieldKey::back) {
@@ -178,11 +177,7 @@ struct SpeedView {
 }  // namespace
 
 ScreenResult station_speed_screen(EditorContext& ctx) {
-    StationSpeedState& s = ctx.state.station.speed;
-    const StationIndex& ix = current_station_index(ctx);
-    start_station_state(s, ix, ctx.resume_flag);
-    SpeedView view{ctx, s, ix, {ctx, ix, s.station}};
-    return view.run();
+    return run_station_screen<SpeedView>(ctx, ctx.state.station.speed);
 }
 
 }  // namespace velda
