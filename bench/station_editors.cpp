@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <pty.h>
+#include <poll.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -95,12 +96,12 @@ struct PtyTerminal {
         fcntl(master, F_SETFL, O_NONBLOCK);
         reader = std::thread([this] {
             char buf[4096];
+            // Wakes for output, or every 100 ms to see whether to stop.
             while (!stop) {
+                pollfd p{master, POLLIN, 0};
+                if (poll(&p, 1, 100) <= 0) continue;
                 const ssize_t n = read(master, buf, sizeof buf);
-                if (n > 0)
-                    bytes += n;
-                else
-                    usleep(200);
+                if (n > 0) bytes += n;
             }
         });
         const bool ok = screen.start() == TerminalStart::started;
