@@ -98,10 +98,7 @@ tmux kill-session -t "$SESSION"
 
 # Nation 17 beside the simulator, as the manager.
 store="$WORK/store"; mkdir -p "$store"
-"$BIN/ksu-sim" --pty --no-stdin-watch --nation 17 --store "$store" > "$WORK/sim.out" 2>&1 &
-SIM_PID=$!
-for _ in $(seq 300); do [ -s "$WORK/sim.out" ] && break; sleep 0.1; done
-PTY=$(head -1 "$WORK/sim.out")
+start_sim --nation 17 --store "$store"
 make_config_file "$dir" UKCO 17
 sign_on_manager() {
   wait_for "Manager's Password :" 30

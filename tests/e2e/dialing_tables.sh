@@ -10,10 +10,7 @@ make_help_file "$dir"
 cp "$SRC/config/velda.toml" "$dir/velda.toml"
 
 # Version 2.0I: level 3, so CO LINE NAME and DIGIT INSERT have their records.
-"$BIN/ksu-sim" --pty --no-stdin-watch --nation 1 --version 2.0I --store "$store" > "$WORK/sim.out" 2>&1 &
-SIM_PID=$!
-for _ in $(seq 300); do [ -s "$WORK/sim.out" ] && break; sleep 0.1; done
-PTY=$(head -1 "$WORK/sim.out")
+start_sim --nation 1 --version 2.0I --store "$store"
 
 # The TABLES key lines all offer F10 one way or another.
 in_tables_screen() { wait_for "F10:" "${1:-10}"; }

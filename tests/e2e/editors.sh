@@ -302,10 +302,7 @@ tmux kill-session -t "$SESSION"
 # A changed timer goes to the customer file and back, and to the KSU as the
 # exact timers record.
 store="$WORK/store"; mkdir -p "$store"
-"$BIN/ksu-sim" --pty --no-stdin-watch --nation 1 --version 2.0I --store "$store" > "$WORK/sim.out" 2>&1 &
-SIM_PID=$!
-i=0; while [ ! -s "$WORK/sim.out" ] && [ $i -lt 300 ]; do sleep 0.1; i=$((i + 1)); done
-PTY=$(head -1 "$WORK/sim.out")
+start_sim --nation 1 --version 2.0I --store "$store"
 
 # A new customer: the configuration comes from the simulator (DIRECT, nation 1).
 start_velda "$dir" VELDA_TIME_SCALE=0.5 VELDA_COM1="$PTY"

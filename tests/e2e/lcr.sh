@@ -9,10 +9,7 @@ make_help_file "$dir"
 cp "$SRC/config/velda.toml" "$dir/velda.toml"
 make_config_file "$dir" UKCO 17
 
-"$BIN/ksu-sim" --pty --no-stdin-watch --nation 17 --store "$store" > "$WORK/sim.out" 2>&1 &
-SIM_PID=$!
-i=0; while [ ! -s "$WORK/sim.out" ] && [ $i -lt 300 ]; do sleep 0.1; i=$((i + 1)); done
-PTY=$(head -1 "$WORK/sim.out")
+start_sim --nation 17 --store "$store"
 
 sign_on_manager() {
   wait_for "Manager's Password :" 30

@@ -113,6 +113,15 @@ wait_gone() { # text [seconds]
   fail "still see: $1"; screen; return 1
 }
 
+# The KSU simulator on a pseudo-terminal of its own, with the given flags:
+# sets SIM_PID (stopped at the end) and PTY.
+start_sim() { # ksu-sim flags...
+  "$BIN/ksu-sim" --pty --no-stdin-watch "$@" > "$WORK/sim.out" 2>&1 &
+  SIM_PID=$!
+  for _ in $(seq 300); do [ -s "$WORK/sim.out" ] && break; sleep 0.1; done
+  PTY=$(head -1 "$WORK/sim.out")
+}
+
 # The velda of this test's own pane: tests run side by side, so never by name.
 velda_pid() {
   local shell_pid

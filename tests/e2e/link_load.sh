@@ -8,10 +8,7 @@ make_help_file "$dir"
 cp "$SRC/config/velda.toml" "$dir/velda.toml"
 make_config_file "$dir" DEMO
 
-"$BIN/ksu-sim" --pty --no-stdin-watch --store "$WORK/store" > "$WORK/sim.out" 2>&1 &
-SIM_PID=$!
-for _ in $(seq 50); do [ -s "$WORK/sim.out" ] && break; sleep 0.1; done
-PTY=$(head -1 "$WORK/sim.out")
+start_sim --store "$WORK/store"
 
 start_velda "$dir" VELDA_TIME_SCALE=0.5 VELDA_COM1="$PTY"
 wait_for "Manager's Password :"

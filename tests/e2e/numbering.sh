@@ -12,10 +12,7 @@ make_help_file "$dir"
 sed "s|^destination = .*|destination = \"file:$dir/PRN.TXT\"|" "$SRC/config/velda.toml" > "$dir/velda.toml"
 make_config_file "$dir" DEMO
 
-"$BIN/ksu-sim" --pty --no-stdin-watch --store "$store" > "$WORK/sim.out" 2>&1 &
-SIM_PID=$!
-for _ in $(seq 50); do [ -s "$WORK/sim.out" ] && break; sleep 0.1; done
-PTY=$(head -1 "$WORK/sim.out")
+start_sim --store "$store"
 
 start_velda "$dir" VELDA_TIME_SCALE=0.5 VELDA_COM1="$PTY"
 wait_for "Manager's Password :" 30

@@ -10,10 +10,7 @@ make_help_file "$dir"
 cp "$SRC/config/velda.toml" "$dir/velda.toml"
 make_config_file "$dir" DEMO
 
-"$BIN/ksu-sim" --pty --no-stdin-watch > "$WORK/sim.out" 2>&1 &
-SIM_PID=$!
-for _ in $(seq 50); do [ -s "$WORK/sim.out" ] && break; sleep 0.1; done
-PTY=$(head -1 "$WORK/sim.out")
+start_sim
 
 reason_at_start() { # what expected-text env...
   local what=$1 want=$2; shift 2

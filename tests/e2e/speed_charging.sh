@@ -9,10 +9,7 @@ dir="$WORK/site"; store="$WORK/store"; mkdir -p "$dir" "$store"
 make_help_file "$dir"
 cp "$SRC/config/velda.toml" "$dir/velda.toml"
 
-"$BIN/ksu-sim" --pty --no-stdin-watch --nation 8 --version 2.0I --store "$store" > "$WORK/sim.out" 2>&1 &
-SIM_PID=$!
-for _ in $(seq 300); do [ -s "$WORK/sim.out" ] && break; sleep 0.1; done
-PTY=$(head -1 "$WORK/sim.out")
+start_sim --nation 8 --version 2.0I --store "$store"
 
 in_tables_screen() { wait_for "F10:" "${1:-10}"; }
 to_tables_menu() {

@@ -10,10 +10,7 @@ make_help_file "$dir"
 cp "$SRC/config/velda.toml" "$dir/velda.toml"
 make_config_file "$dir" DEMO
 
-"$BIN/ksu-sim" --pty --no-stdin-watch --store "$store" > "$WORK/sim.out" 2>&1 &
-SIM_PID=$!
-for _ in $(seq 50); do [ -s "$WORK/sim.out" ] && break; sleep 0.1; done
-PTY=$(head -1 "$WORK/sim.out")
+start_sim --store "$store"
 
 # The ports a run-line record carries: each line (after 07h) starts with its
 # first port + 32; modified-only writes send one line per station.

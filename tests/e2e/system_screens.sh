@@ -9,10 +9,7 @@ dir="$WORK/site"; store="$WORK/store"; mkdir -p "$dir" "$store"
 make_help_file "$dir"
 cp "$SRC/config/velda.toml" "$dir/velda.toml"
 
-"$BIN/ksu-sim" --pty --no-stdin-watch --nation 1 --store "$store" > "$WORK/sim.out" 2>&1 &
-SIM_PID=$!
-for _ in $(seq 300); do [ -s "$WORK/sim.out" ] && break; sleep 0.1; done
-PTY=$(head -1 "$WORK/sim.out")
+start_sim --nation 1 --store "$store"
 
 on_screen() { # subtitle (row 4 from column 9)
   expect_cols "on [$1]" "$1" 4 9 $((8 + ${#1}))
