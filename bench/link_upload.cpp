@@ -78,43 +78,67 @@ private:
     std::unique_ptr<SerialPort> p_;
 };
 
+// One transfer against a fresh simulator: wall and program CPU time, and what
+// went over the line. ok is false when the transfer failed.
+struct TransferRun {
+    bool started = false, ok = false;
+    double wall = 0, own_cpu = 0;
+    uint64_t written = 0, received = 0, reads = 0, waits = 0;
+};
+
+template <typename Transfer>
+TransferRun run_transfer(Transfer transfer) {
+    TransferRun r;
+    sim::SimOptions o;
+    o.version = "3.0";
+    o.baud = BAUD;
+    sim::PtySimulator ksu(o);
+    if (!ksu.start()) return r;
+    r.started = true;
+    Console con;
+    ScriptedKeyboard keys;
+    LineClock clock;
+    Speaker speaker;
+    UiContext ui{con, keys, clock, speaker, {}};
+    Settings settings;
+    settings.ksu_password_a = o.password_a;
+    settings.ksu_password_b = o.password_b;
+    settings.ksu_monitor_password = o.monitor_password;
+    CustomerDatabase db;
+    ChangeTracker changes;
+    SystemConfig config;
+    LinkState link_state;
+    SerialDriver driver(clock);
+    auto port = std::make_unique<CountingPort>(open_serial_port(ksu.path()));
+    CountingPort* counter = port.get();
+    driver.attach(std::move(port));
+    LinkContext ctx{ui, settings, driver, db, changes, config, link_state, 0.0};
+
+    const double w0 = now_s(CLOCK_MONOTONIC), c0 = now_s(CLOCK_THREAD_CPUTIME_ID);
+    r.ok = transfer(ctx) == 1;
+    r.wall = now_s(CLOCK_MONOTONIC) - w0;
+    r.own_cpu = now_s(CLOCK_THREAD_CPUTIME_ID) - c0;
+    ksu.stop();
+    r.written = counter->written;
+    r.received = ksu.bytes_sent();
+    r.reads = counter->reads;
+    r.waits = counter->waits;
+    return r;
+}
+
 void BM_AllDatabaseUpload9600(benchmark::State& state) {
     double wall = 0, own_cpu = 0, wire_bytes = 0;
     int failures = 0;
     for (auto _ : state) {
-        sim::SimOptions o;
-        o.version = "3.0";
-        o.baud = BAUD;
-        sim::PtySimulator ksu(o);
-        if (!ksu.start()) {
+        const TransferRun r = run_transfer([](LinkContext& c) { return upload_item(c, UPLOAD_ALL_DATABASE); });
+        if (!r.started) {
             state.SkipWithError("no pseudo-terminal");
             return;
         }
-        Console con;
-        ScriptedKeyboard keys;
-        LineClock clock;
-        Speaker speaker;
-        UiContext ui{con, keys, clock, speaker, {}};
-        Settings settings;
-        settings.ksu_password_a = o.password_a;
-        settings.ksu_password_b = o.password_b;
-        settings.ksu_monitor_password = o.monitor_password;
-        CustomerDatabase db;
-        ChangeTracker changes;
-        SystemConfig config;
-        LinkState link_state;
-        SerialDriver driver(clock);
-        auto port = std::make_unique<CountingPort>(open_serial_port(ksu.path()));
-        CountingPort* counter = port.get();
-        driver.attach(std::move(port));
-        LinkContext ctx{ui, settings, driver, db, changes, config, link_state, 0.0};
-
-        const double w0 = now_s(CLOCK_MONOTONIC), c0 = now_s(CLOCK_THREAD_CPUTIME_ID);
-        if (upload_item(ctx, UPLOAD_ALL_DATABASE) != 1) ++failures;
-        wall += now_s(CLOCK_MONOTONIC) - w0;
-        own_cpu += now_s(CLOCK_THREAD_CPUTIME_ID) - c0;
-        ksu.stop();
-        wire_bytes += static_cast<double>(counter->written + ksu.bytes_sent());
+        failures += r.ok ? 0 : 1;
+        wall += r.wall;
+        own_cpu += r.own_cpu;
+        wire_bytes += static_cast<double>(r.written + r.received);
     }
     const double n = static_cast<double>(state.iterations());
     const double limit = wire_bytes / n * 10.0 / BAUD;
@@ -133,41 +157,18 @@ void BM_AllDatabaseDownload9600(benchmark::State& state) {
     double wall = 0, own_cpu = 0, received = 0, reads = 0, waits = 0;
     int failures = 0;
     for (auto _ : state) {
-        sim::SimOptions o;
-        o.version = "3.0";
-        o.baud = BAUD;
-        sim::PtySimulator ksu(o);
-        if (!ksu.start()) {
+        const TransferRun r =
+            run_transfer([](LinkContext& c) { return download_item(c, DOWNLOAD_ALL_DATABASE); });
+        if (!r.started) {
             state.SkipWithError("no pseudo-terminal");
             return;
         }
-        Console con;
-        ScriptedKeyboard keys;
-        LineClock clock;
-        Speaker speaker;
-        UiContext ui{con, keys, clock, speaker, {}};
-        Settings settings;
-        settings.ksu_password_a = o.password_a;
-        settings.ksu_password_b = o.password_b;
-        settings.ksu_monitor_password = o.monitor_password;
-        CustomerDatabase db;
-        ChangeTracker changes;
-        SystemConfig config;
-        LinkState link_state;
-        SerialDriver driver(clock);
-        auto port = std::make_unique<CountingPort>(open_serial_port(ksu.path()));
-        CountingPort* counter = port.get();
-        driver.attach(std::move(port));
-        LinkContext ctx{ui, settings, driver, db, changes, config, link_state, 0.0};
-
-        const double w0 = now_s(CLOCK_MONOTONIC), c0 = now_s(CLOCK_THREAD_CPUTIME_ID);
-        if (download_item(ctx, DOWNLOAD_ALL_DATABASE) != 1) ++failures;
-        wall += now_s(CLOCK_MONOTONIC) - w0;
-        own_cpu += now_s(CLOCK_THREAD_CPUTIME_ID) - c0;
-        ksu.stop();
-        received += static_cast<double>(ksu.bytes_sent());
-        reads += static_cast<double>(counter->reads);
-        waits += static_cast<double>(counter->waits);
+        failures += r.ok ? 0 : 1;
+        wall += r.wall;
+        own_cpu += r.own_cpu;
+        received += static_cast<double>(r.received);
+        reads += static_cast<double>(r.reads);
+        waits += static_cast<double>(r.waits);
     }
     const double n = static_cast<double>(state.iterations());
     state.counters["received_bytes"] = received / n;
