@@ -58,14 +58,22 @@ constexpr CodeGrid AC15_ALT_GRID{
     .topic = 236,
 };
 
-// The cells of two-dimensional tables [table][entry], table after table, with
-// the defaults of `fresh` (the tables after their reset).
-template <typename Tables, size_t CELLS>
-void bind_cells(Tables& tables, const Tables& fresh, std::array<CodeGridCell, CELLS>& cells) {
+// A pair of side-by-side tables of `LcrTables`: its cells, table after table,
+// bound to the database, with the defaults of each table's own reset.
+template <auto MEMBER, size_t CELLS>
+ScreenResult run_table_pair(EditorContext& ctx, CodeGridState& state, const CodeGrid& grid,
+                            void (*reset)(LcrTables&, int), const int (&flags)[2]) {
+    if (!lcr_available(ctx)) return ScreenResult::unavailable;
+    LcrTables fresh = ctx.db.lcr;
+    auto& tables = ctx.db.lcr.*MEMBER;
+    for (size_t t = 0; t < tables.size(); ++t) reset(fresh, static_cast<int>(t));
+    std::array<CodeGridCell, CELLS> cells{};
     size_t i = 0;
     for (size_t t = 0; t < tables.size(); ++t)
         for (size_t e = 0; e < tables[t].size() && i < CELLS; ++e)
-            cells[i++] = {.text = tables[t][e].data(), .default_text = fresh[t][e].data(), .table = static_cast<int>(t)};
+            cells[i++] = {.text = tables[t][e].data(), .default_text = (fresh.*MEMBER)[t][e].data(),
+                          .table = static_cast<int>(t)};
+    return run_code_grid(ctx, state, grid, cells, flags);
 }
 
 }  // namespace
@@ -82,33 +90,19 @@ ScreenResult mcl_standard_table_screen(EditorContext& ctx) {
 }
 
 ScreenResult ars_table_screen(EditorContext& ctx) {
-    if (!lcr_available(ctx)) return ScreenResult::unavailable;
-    LcrTables fresh = ctx.db.lcr;
-    for (int t = 0; t < ARS_TABLES; ++t) reset_ars_table(fresh, t);
-    std::array<CodeGridCell, ARS_TABLES * ARS_ENTRIES> cells{};
-    bind_cells(ctx.db.lcr.ars_tables, fresh.ars_tables, cells);
-    const int flags[] = {MOD_LCR_ARS_1, MOD_LCR_ARS_2};
-    return run_code_grid(ctx, ctx.state.lcr.ars_tables, ARS_GRID, cells, flags);
+    return run_table_pair<&LcrTables::ars_tables, ARS_TABLES * ARS_ENTRIES>(
+        ctx, ctx.state.lcr.ars_tables, ARS_GRID, reset_ars_table, {MOD_LCR_ARS_1, MOD_LCR_ARS_2});
 }
 
 ScreenResult ac15_table_screen(EditorContext& ctx) {
-    if (!lcr_available(ctx)) return ScreenResult::unavailable;
-    LcrTables fresh = ctx.db.lcr;
-    for (int t = 0; t < AC15_TABLES; ++t) reset_ac15_table(fresh, t);
-    std::array<CodeGridCell, AC15_TABLES * AC15_ENTRIES> cells{};
-    bind_cells(ctx.db.lcr.ac15_tables, fresh.ac15_tables, cells);
-    const int flags[] = {MOD_LCR_AC15_1, MOD_LCR_AC15_2};
-    return run_code_grid(ctx, ctx.state.lcr.ac15_tables, AC15_GRID, cells, flags);
+    return run_table_pair<&LcrTables::ac15_tables, AC15_TABLES * AC15_ENTRIES>(
+        ctx, ctx.state.lcr.ac15_tables, AC15_GRID, reset_ac15_table, {MOD_LCR_AC15_1, MOD_LCR_AC15_2});
 }
 
 ScreenResult ac15_alt_table_screen(EditorContext& ctx) {
-    if (!lcr_available(ctx)) return ScreenResult::unavailable;
-    LcrTables fresh = ctx.db.lcr;
-    for (int t = 0; t < AC15_TABLES; ++t) reset_ac15_alt_table(fresh, t);
-    std::array<CodeGridCell, AC15_TABLES * AC15_ENTRIES> cells{};
-    bind_cells(ctx.db.lcr.ac15_alt_tables, fresh.ac15_alt_tables, cells);
-    const int flags[] = {MOD_LCR_AC15_ALT_1, MOD_LCR_AC15_ALT_2};
-    return run_code_grid(ctx, ctx.state.lcr.ac15_alt_tables, AC15_ALT_GRID, cells, flags);
+    return run_table_pair<&LcrTables::ac15_alt_tables, AC15_TABLES * AC15_ENTRIES>(
+        ctx, ctx.state.lcr.ac15_alt_tables, AC15_ALT_GRID, reset_ac15_alt_table,
+        {MOD_LCR_AC15_ALT_1, MOD_LCR_AC15_ALT_2});
 }
 
 }  // namespace velda
