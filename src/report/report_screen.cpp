@@ -172,10 +172,7 @@ void draw_items(UiContext& ui, const ReportState& s) {
 }
 
 void draw_menu(UiContext& ui, const ReportState& s) {
-    show_bottom_text(ui, text::REPORT_KEYS);
-    draw_screen_frame(ui);
-    draw_screen_title(ui, text::REPORT_TITLE);
-    draw_screen_subtitle(ui, text::REPORT_SUBTITLE);
+    draw_editor_frame(ui, text::REPORT_KEYS, text::REPORT_TITLE, text::REPORT_SUBTITLE);
     draw_box(ui, 26, 7, 53, 21, false, 0);
     draw_items(ui, s);
 }

@@ -135,6 +135,14 @@ void show_bottom_text(UiContext& ui, std::string_view line) {
     ui.con.put_text(line);
 }
 
+void draw_editor_frame(UiContext& ui, std::string_view key_line, std::string_view menu_name,
+                       std::string_view title) {
+    show_bottom_text(ui, key_line);
+    draw_screen_frame(ui);
+    draw_screen_title(ui, menu_name);
+    draw_screen_subtitle(ui, title);
+}
+
 void put_at(UiContext& ui, int x, int y, std::string_view s) {
     ui.con.gotoxy(x, y);
     ui.con.put_text(s);

@@ -9,7 +9,8 @@
 // "CO LINE" over " CO LINE ATTRIBUTES 1". A screen whose description words its
 // frame otherwise (calls row 3 its title, or writes a title elsewhere) is
 // drawn as its description says. The shapes' descriptors carry both texts
-// (menu_name, title) in this order.
+// (menu_name, title) in this order; draw_editor_frame draws both with the
+// screen's key line.
 #include <cstdint>
 #include <string_view>
 
@@ -65,6 +66,10 @@ void draw_screen_frame(UiContext& ui);
 void draw_screen_title(UiContext& ui, std::string_view text);
 void draw_screen_subtitle(UiContext& ui, std::string_view text);
 void show_bottom_text(UiContext& ui, std::string_view text);
+// The whole frame of an editor screen: its key line on row 25, the frame, the
+// menu name on row 3 and the title on row 4.
+void draw_editor_frame(UiContext& ui, std::string_view key_line, std::string_view menu_name,
+                       std::string_view title);
 
 // Lines and boxes (absolute coordinates while the full-screen window is set;
 // relative to the current window otherwise, as conio's gotoxy is).

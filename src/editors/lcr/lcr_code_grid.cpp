@@ -104,10 +104,7 @@ ScreenResult run_code_grid(EditorContext& ctx, CodeGridState& state, const CodeG
 
     const bool resume = state.drawn && ctx.resume_flag == 1;
     if (!resume) {
-        show_bottom_text(ui, text::CODE_GRID_KEYS);
-        draw_screen_frame(ui);
-        draw_screen_title(ui, grid.menu_name);
-        draw_screen_subtitle(ui, grid.title);
+        draw_editor_frame(ui, text::CODE_GRID_KEYS, grid.menu_name, grid.title);
         draw_grid_box(ui, l);
         state.drawn = true;
     }

@@ -81,10 +81,7 @@ void draw_codes(UiContext& ui, const LcrTables& l, const LcrLookupState& s) {
 }
 
 void draw_screen(UiContext& ui, const LcrLookupState& s) {
-    show_bottom_text(ui, text::LOOKUP_KEYS);
-    draw_screen_frame(ui);
-    draw_screen_title(ui, text::LCR_MENU_NAME);
-    draw_screen_subtitle(ui, text::LOOKUP_TITLE);
+    draw_editor_frame(ui, text::LOOKUP_KEYS, text::LCR_MENU_NAME, text::LOOKUP_TITLE);
     draw_box(ui, 7, 8, 74, 17, false, 0);
     draw_fields(ui, s);
 }

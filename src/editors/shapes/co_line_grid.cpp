@@ -92,10 +92,7 @@ void draw_page(UiContext& ui, const Grid& grid, const CoGridRows& rows, int top)
 }
 
 void draw_screen(UiContext& ui, const Grid& grid, const CoGridRows& rows, const CoLineGridState& s) {
-    show_bottom_text(ui, text::CO_LINE_GRID_KEYS);
-    draw_screen_frame(ui);
-    draw_screen_title(ui, grid.g.menu_name);
-    draw_screen_subtitle(ui, grid.g.title);
+    draw_editor_frame(ui, text::CO_LINE_GRID_KEYS, grid.g.menu_name, grid.g.title);
     draw_box_and_headings(ui, grid);
     select_grid_window(ui, grid);
     draw_page(ui, grid, rows, s.co - s.line + 1);

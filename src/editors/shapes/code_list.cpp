@@ -108,10 +108,7 @@ private:
     }
 
     void draw() {
-        show_bottom_text(ui_, s_.keys);
-        draw_screen_frame(ui_);
-        draw_screen_title(ui_, s_.menu_name);
-        draw_screen_subtitle(ui_, s_.title);
+        draw_editor_frame(ui_, s_.keys, s_.menu_name, s_.title);
         std::array<int, MAX_CODE_LISTS> separators{}, dividers{};
         for (int l = 0; l < lists_; ++l) {
             separators[l] = s_.lists[l].right + 1;

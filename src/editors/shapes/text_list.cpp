@@ -105,10 +105,7 @@ private:
     }
 
     void draw() {
-        show_bottom_text(ui_, s_.keys);
-        draw_screen_frame(ui_);
-        draw_screen_title(ui_, s_.menu_name);
-        draw_screen_subtitle(ui_, s_.title);
+        draw_editor_frame(ui_, s_.keys, s_.menu_name, s_.title);
         const TableBox box{.left = s_.box_left,
                            .top = s_.box_top,
                            .right = s_.box_right,

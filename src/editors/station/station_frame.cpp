@@ -22,10 +22,7 @@ void put_char_at(UiContext& ui, int x, int y, uint8_t ch) {
 
 void draw_station_screen(UiContext& ui, const char* menu_name, const char* title, const char* keys,
                          int label_column) {
-    show_bottom_text(ui, keys);
-    draw_screen_frame(ui);
-    draw_screen_title(ui, menu_name);
-    draw_screen_subtitle(ui, title);
+    draw_editor_frame(ui, keys, menu_name, title);
     set_colour(ui, COLOUR_WORK);
     put_at(ui, label_column, 6, text::STATION_NUMBER_LABEL);
 }

@@ -30,10 +30,7 @@ constexpr int RIGHT_LIMIT = 584;
 void select_window(UiContext& ui) { ui.con.window(6, 10, 74, 21); }
 
 void draw_layout(UiContext& ui) {
-    show_bottom_text(ui, text::AUTH_KEYS);
-    draw_screen_frame(ui);
-    draw_screen_title(ui, text::SYSTEM_PARAMETERS_TITLE);
-    draw_screen_subtitle(ui, text::AUTH_SUBTITLE);
+    draw_editor_frame(ui, text::AUTH_KEYS, text::SYSTEM_PARAMETERS_TITLE, text::AUTH_SUBTITLE);
     set_colour(ui, COLOUR_WORK);
     draw_hline(ui, 6, 7, 74, box::DOUBLE_H);
     draw_hline(ui, 6, 22, 74, box::DOUBLE_H);

@@ -41,10 +41,7 @@ void draw_field(EditorContext& ctx, int pair, int side, bool current) {
 
 void draw_screen(EditorContext& ctx) {
     UiContext& ui = ctx.ui;
-    show_bottom_text(ui, text::EXEC_KEYS);
-    draw_screen_frame(ui);
-    draw_screen_title(ui, text::SYSTEM_PARAMETERS_TITLE);
-    draw_screen_subtitle(ui, text::EXEC_SUBTITLE);
+    draw_editor_frame(ui, text::EXEC_KEYS, text::SYSTEM_PARAMETERS_TITLE, text::EXEC_SUBTITLE);
     set_colour(ui, COLOUR_WORK);
     for (int x : {10, 40, 70}) draw_vline(ui, x, 7, 22, box::DOUBLE_V);
     for (int x : {20, 30, 50, 60}) draw_vline(ui, x, 7, 22, box::LIGHT_V);

@@ -29,10 +29,7 @@ constexpr int HELP_TOPIC = 103;
 void select_window(UiContext& ui) { ui.con.window(12, 12, 35, 17); }
 
 void draw_layout(UiContext& ui) {
-    show_bottom_text(ui, text::DEFAULT_KEYS);
-    draw_screen_frame(ui);
-    draw_screen_title(ui, text::SYSTEM_PARAMETERS_TITLE);
-    draw_screen_subtitle(ui, text::RELAY_SUBTITLE);
+    draw_editor_frame(ui, text::DEFAULT_KEYS, text::SYSTEM_PARAMETERS_TITLE, text::RELAY_SUBTITLE);
     set_colour(ui, COLOUR_WORK);
     for (int x : {11, 16, 36}) draw_vline(ui, x, 8, 18, box::DOUBLE_V);
     draw_vline(ui, 26, 9, 17, box::LIGHT_V);

@@ -61,10 +61,7 @@ void draw_group(EditorContext& ctx, int g, bool current) {
 
 void draw_grid(EditorContext& ctx, int shown) {
     UiContext& ui = ctx.ui;
-    show_bottom_text(ui, text::HUNT_GRID_KEYS);
-    draw_screen_frame(ui);
-    draw_screen_title(ui, text::SYSTEM_PARAMETERS_TITLE);
-    draw_screen_subtitle(ui, text::HUNT_SUBTITLE);
+    draw_editor_frame(ui, text::HUNT_GRID_KEYS, text::SYSTEM_PARAMETERS_TITLE, text::HUNT_SUBTITLE);
     set_colour(ui, COLOUR_WORK);
     draw_box_plain(ui, WINDOW_LEFT - 2, 7, WINDOW_RIGHT + 1, 22, true);
     draw_hline(ui, WINDOW_LEFT - 1, 9, WINDOW_RIGHT, box::LIGHT_H);

@@ -56,10 +56,7 @@ void draw_world_box(UiContext& ui, std::initializer_list<int> doubles, std::init
 }
 
 void draw_frame(UiContext& ui) {
-    show_bottom_text(ui, text::DEFAULT_KEYS);
-    draw_screen_frame(ui);
-    draw_screen_title(ui, text::SYSTEM_PARAMETERS_TITLE);
-    draw_screen_subtitle(ui, text::WORLD_TIME_SUBTITLE);
+    draw_editor_frame(ui, text::DEFAULT_KEYS, text::SYSTEM_PARAMETERS_TITLE, text::WORLD_TIME_SUBTITLE);
 }
 
 int32_t& value_of(WorldTimeEntry& e, int column) {

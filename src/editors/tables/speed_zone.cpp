@@ -75,10 +75,7 @@ void draw_zone(UiContext& ui, const StationIndex& stations, SpeedZones& zones, i
 }
 
 void draw_screen(UiContext& ui, const StationIndex& stations, SpeedZones& zones) {
-    show_bottom_text(ui, text::PARAMETER_KEYS);
-    draw_screen_frame(ui);
-    draw_screen_title(ui, text::SPEED_ZONE_MENU_NAME);
-    draw_screen_subtitle(ui, text::SYSTEM_SPEED_TITLE);
+    draw_editor_frame(ui, text::PARAMETER_KEYS, text::SPEED_ZONE_MENU_NAME, text::SYSTEM_SPEED_TITLE);
     full_screen_window(ui);
     set_colour(ui, COLOUR_WORK);
     draw_box(ui, BOX_LEFT, BOX_TOP, BOX_RIGHT, BOX_BOTTOM, true, 0);
