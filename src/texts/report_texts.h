@@ -13,7 +13,6 @@ inline constexpr char NO_MODIFIED_DATABASE[] = " No Modified Database... ";
 inline constexpr char PRINTING[] = "  Printing : ";
 inline constexpr char PRINTING_STOP[] = "  Press Ctrl-Break to STOP printing ... ";
 inline constexpr char REPORT_STATIONS_LABEL[] = " Stations ";
-inline constexpr char RANGE_DIALOG_KEYS[] = "  ENTER: Accept   ESC: Cancel ";
 
 inline constexpr int REPORT_ITEM_COUNT = 31;
 inline constexpr const char* REPORT_ITEMS[REPORT_ITEM_COUNT] = {

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # An ALL DATABASE upload at 9600 bit/s shows its blocks rising after the
 # progress text; ESC asks whether to stop, "y" stops it at once without a
-# completion, and the tables are as they were (a WRITE FILE afterwards saves
-# the same customer file as before).
+# completion, and the program takes keys at once with its screen as it was.
+# That the whole database is unchanged is the unit tests' (TransferStop).
 source "$(dirname "$0")/lib.bash"
 
 dir="$WORK/site"; mkdir -p "$dir"
