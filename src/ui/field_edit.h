@@ -42,17 +42,19 @@ inline constexpr int FIELD_NUMBER = 4;
 
 inline constexpr int32_t LONG_EMPTY = 0x0000FFFF;
 
-int edit_number(UiContext& ui, int row, int column, int16_t& value, int width, KeyList allowed,
-                bool byte_sized = false);
-int edit_long(UiContext& ui, int row, int column, int32_t& value, int width, KeyList allowed);
-int edit_unsigned(UiContext& ui, int row, int column, uint16_t& value, int width, KeyList allowed);
-int edit_text(UiContext& ui, int row, int column, char* text, int width, int char_class, KeyList allowed,
-              const char* extra = nullptr);
-int edit_choice(UiContext& ui, int row, int column, int16_t& value, int first, int last, int width,
-                const char* const* texts, KeyList allowed);
-int edit_digit(UiContext& ui, int row, int column, int16_t& value, int first, int last, KeyList allowed);
-int edit_field(UiContext& ui, int row, int column, int16_t& value, int kind, int first, int last, int width,
-               const char* const* texts, KeyList allowed, const StationIndex* stations = nullptr,
-               bool byte_sized = false);
+[[nodiscard]] int edit_number(UiContext& ui, int row, int column, int16_t& value, int width, KeyList allowed,
+                              bool byte_sized = false);
+[[nodiscard]] int edit_long(UiContext& ui, int row, int column, int32_t& value, int width, KeyList allowed);
+[[nodiscard]] int edit_unsigned(UiContext& ui, int row, int column, uint16_t& value, int width,
+                                KeyList allowed);
+[[nodiscard]] int edit_text(UiContext& ui, int row, int column, char* text, int width, int char_class,
+                            KeyList allowed, const char* extra = nullptr);
+[[nodiscard]] int edit_choice(UiContext& ui, int row, int column, int16_t& value, int first, int last,
+                              int width, const char* const* texts, KeyList allowed);
+[[nodiscard]] int edit_digit(UiContext& ui, int row, int column, int16_t& value, int first, int last,
+                             KeyList allowed);
+[[nodiscard]] int edit_field(UiContext& ui, int row, int column, int16_t& value, int kind, int first,
+                             int last, int width, const char* const* texts, KeyList allowed,
+                             const StationIndex* stations = nullptr, bool byte_sized = false);
 
 }  // namespace velda

@@ -23,10 +23,10 @@
 
 namespace velda {
 
-int move_in_rows(int key, int& position, int capacity, int used, int step);
-int move_in_columns(int key, int& position, int capacity, int used, int step);
-int scroll_list_move(UiContext& ui, int key, int& index, int& line, int count, int rows);
-int page_list_move(int key, int& index, int& line, int count, int rows);
+[[nodiscard]] int move_in_rows(int key, int& position, int capacity, int used, int step);
+[[nodiscard]] int move_in_columns(int key, int& position, int capacity, int used, int step);
+[[nodiscard]] int scroll_list_move(UiContext& ui, int key, int& index, int& line, int count, int rows);
+[[nodiscard]] int page_list_move(int key, int& index, int& line, int count, int rows);
 void keep_in_view(int index, int& top, int visible, int count);
 
 }  // namespace velda

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The CO line grid in a real terminal: CO LINE ATTRIBUTES 1-3 from the CO menu
 # and through its ALL walk, AC15 ATTRIBUTES from the LCR menu and its walk
-# (United Kingdom only); a change on CO line 05 goes to the KSU as the one
-# line of a MODIFIED CO LINES upload, and survives WRITE FILE and a new start.
+# (United Kingdom only); a change on CO line 05 on each of the four screens
+# goes to the KSU as the one line of a MODIFIED CO LINES upload, and survives
+# WRITE FILE and a new start.
 source "$(dirname "$0")/lib.bash"
 
 GRID_KEYS="  F1:Help  F2:Def  F3:Copy"
@@ -122,11 +123,22 @@ expect_cols "AC15 headings" "Line║ DELAY     │PRESENDING ║" 7 27 55
 expect_cols "AC15 first line" "║ 01 ║(No )      │  800      ║" 10 26 55
 leave_grid
 
-# CO line 05 changed on two screens.
+# CO line 05 changed on every screen: pulse dialling, open loop detect 7,
+# CO line name 3, AC15 pause 1600.
 co_item 1
 wait_for " CO LINE ATTRIBUTES 1" 10
 keys Down Down Down Down Space Enter
 expect_cols "05 on pulse" " 05 ║ Puls " 14 8 18
+leave_grid
+co_item 2
+wait_for " CO LINE ATTRIBUTES 2" 10
+keys Down Down Down Down Right 7 Enter
+expect_cols "05 open loop detect 7" " 05 ║ Normal │ 7      " 14 7 28
+leave_grid
+co_item 3
+wait_for " CO LINE ATTRIBUTES 3" 10
+keys Down Down Down Down 3 Enter
+expect_cols "05 CO line name 3" " 05 ║ 3      " 14 8 20
 leave_grid
 lcr_item 12
 wait_for " AC15 ATTRIBUTES " 10
@@ -148,12 +160,14 @@ for _ in $(seq 100); do [ -f "$store/record_2a.bin" ] && break; sleep 0.1; done
 bytes=$(od -An -tx1 -v "$store/record_2a.bin" | tr -s ' \n' ' ' | sed 's/^ //; s/ $//')
 check_eq "one line in the record" 1 "$(echo "$bytes" | tr ' ' '\n' | grep -cx 07)"
 check_eq "record head: the run 4..4, DTMF off" "03 21 2a 07 84 84 a1" "$(echo "$bytes" | cut -d' ' -f1-7)"
+check_eq "attributes 2 open loop detect at 8" "87" "$(echo "$bytes" | cut -d' ' -f13)"
+check_eq "attributes 3 CO line name at 13" "83" "$(echo "$bytes" | cut -d' ' -f18)"
 check_eq "AC15 fields at 14 and 15" "80 82" "$(echo "$bytes" | cut -d' ' -f19-20)"
 check_eq "only the CO line record went" "record_2a.bin" "$(ls "$store")"
 keys Escape
 wait_for "$GRID_KEYS" 10
 
-# WRITE FILE, then a new start brings both values back.
+# WRITE FILE, then a new start brings the four values back.
 keys F10
 open_pull_down " WRITE FILE " 3 2 13
 keys Enter
@@ -172,6 +186,16 @@ co_item 1
 wait_for " CO LINE ATTRIBUTES 1" 10
 expect_cols "pulse kept" " 05 ║ Puls " 14 8 18
 expect_cols "others as they were" " 04 ║ DTMF " 13 8 18
+leave_grid
+co_item 2
+wait_for " CO LINE ATTRIBUTES 2" 10
+expect_cols "open loop detect 7 kept" " 05 ║ Normal │ 7      " 14 7 28
+expect_cols "04 open loop detect as it was" " 04 ║ Normal │ 0      " 13 7 28
+leave_grid
+co_item 3
+wait_for " CO LINE ATTRIBUTES 3" 10
+expect_cols "CO line name 3 kept" " 05 ║ 3      " 14 8 20
+expect_cols "04 CO line name as it was" " 04 ║ 0      " 13 8 20
 leave_grid
 lcr_item 12
 wait_for " AC15 ATTRIBUTES " 10

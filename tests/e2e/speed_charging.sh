@@ -51,14 +51,36 @@ wait_gone "Overlay speed zone" 10
 keys Up Right 4 9 9 Enter Down Left Left 5 0 0 Enter 6 5 0 Enter
 expect_cols "zone 02" " 02 ║ 500       650" 12 15 33
 to_tables_menu
-# SINGULAR (KOR): February 29 a holiday; international code 850 inserted.
+# SINGULAR (KOR), a change in each of its six editors, one tab after the
+# other: February 29 a holiday; own area 051, which brings Busan's classes,
+# and class 1's normal unit time 1700; the international unit time 90 s;
+# Seoul's class (4 from Busan) made 3; international code 850 inserted; the
+# weekday discount rate 40 %.
 open_item 3 " HOLIDAY "
 keys Enter Down 2 9 Enter Tab
 expect_cols "February 29" "  2      29" 10 5 15
-keys Right Right Right Right Enter
+keys Right Enter
+wait_for "[MY AREA CODE]" 5
+keys 5 1 Enter 1 7 0 0 Enter
+expect_cols "own area 051" "051" 7 21 23
+expect_cols "class 1 normal unit time 1700" "1700" 11 20 23
+keys Tab Tab Right Enter
+wait_for "[CALL CHARGE UNIT TIME]" 5
+keys 9 0 Enter
+expect_cols "international unit time 90" "90 " 7 30 32
+keys Tab Right Enter
 wait_for "INS:Insert" 5
+expect_cols "Seoul seen from Busan" "02    4" 9 5 11
+keys 3 Enter
+expect_cols "Seoul's class 3" "02    3" 9 5 11
+keys Tab Right Enter
+expect_cols "ISD CODE open" "1     13" 9 5 12
 keys IC 8 5 0 Enter 1 1 Enter
-wait_for " 850" 5
+wait_for " 850   11 " 5
+keys Tab Right Enter
+wait_for "[DISCOUNT RATE]" 5
+keys Tab Tab Tab 4 0 Enter
+expect_cols "weekday discount rate 40" "40 " 8 64 66
 keys Tab
 to_tables_menu
 
@@ -108,7 +130,20 @@ to_tables_menu
 open_item 3 " HOLIDAY "
 keys Enter
 expect_cols "February 29 saved" "  2      29" 10 5 15
-keys Tab
+keys Tab Right Enter
+expect_cols "own area 051 saved" "051" 7 21 23
+expect_cols "unit time 1700 saved" "1700" 11 20 23
+keys Tab Tab Tab Right Enter
+expect_cols "international unit time 90 saved" "90 " 7 30 32
+keys Tab Tab Right Enter
+expect_cols "Seoul's class 3 saved" "02    3" 9 5 11
+keys Tab Right Enter
+expect_cols "ISD CODE open again" "1     13" 9 5 12
+keys End
+wait_for " 850   11 " 5
+keys Tab Right Enter
+expect_cols "weekday discount rate 40 saved" "40 " 8 64 66
+keys Tab Tab Tab Tab
 
 # To KSU, ALL DATABASE: the three records at the KSU.
 keys F10
@@ -127,8 +162,17 @@ bins = rec(ord('-'))
 assert b"0215551234" in bins and b"KIM" in bins, bins[:80]
 zones = rec(ord('7'))
 assert b"400499" in zones and b"500650" in zones, zones[:60]
-charging = rec(ord('>'))
-assert b"0850" in charging, "code 850 in the charging record"
+# Six lines: unit times, international fees, domestic and international
+# codes (code, class), discount / unit time / own area, holidays.
+charging = rec(ord('>'))[3:-1].split(b"\x07")[1:]
+assert len(charging) == 6, len(charging)
+unit_times, _, dom, isd, discount, holidays = charging
+assert unit_times[:4] == b"1700", unit_times
+assert dom[:5] == b"0002\x83", dom[:10]
+assert b"0850\x8b" in isd, "code 850, class 11"
+# 9 hour ranges of 2 + 2 characters, 3 rates, 4 charges, the unit time, the area.
+assert discount[36] == 40 + 32 and discount[51:54] == b"090" and discount[54] == 0x30 + 51, discount
+assert holidays[6] == 0x80 + 29, holidays[:12]
 PY
 keys Escape
 in_tables_screen

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "editors/tables/dialing_tables.h"
+#include "editors/tables/system_speed.h"
 #include "editors/tables/tie_routing.h"
 #include "support/screen_rig.h"
 #include "texts/system_texts.h"
@@ -65,12 +66,33 @@ TEST(TextListScreens, F2EmptiesAndUndoneChangesMarkNothing) {
     EXPECT_EQ(back.changes.database_saved, 1);
 }
 
+// Keys a screen has no use for: the dialing tables ignore them, SYSTEM SPEED
+// beeps. PgUp/PgDn outside a walk beep everywhere, and an extended key the
+// field does not take (F3) beeps in the field.
 TEST(TextListScreens, KeysWithoutAUseAndPagingOutsideAWalk) {
-    DialingRig rig;
-    EXPECT_EQ(rig.run(co_line_name_screen, TAB + LEFT + RIGHT + ESC + HOME + PGDN + PGUP + F10), key::F10);
-    EXPECT_EQ(rig.beeps(), 2) << "PgUp and PgDn beep; the others are ignored";
-    EXPECT_EQ(rig.run(co_line_name_screen, F3 + F10), key::F10);
-    EXPECT_EQ(rig.beeps(), 3) << "an extended key not taken beeps in the field";
+    const struct {
+        const char* what;
+        EditorScreen screen;
+    } screens[] = {{"CO LINE NAME", co_line_name_screen}, {"ISDN DID", isdn_did_screen},
+                   {"DIGIT INSERT", digit_insert_screen}, {"DIRECTORY DIAL", directory_dial_screen},
+                   {"SYSTEM SPEED", system_speed_screen}};
+    // Beeps on each screen, in the order above. Left/Right move on DIRECTORY
+    // DIAL's columns; Tab moves on every screen with several fields or columns.
+    const struct {
+        const char* what;
+        std::string key;
+        int beeps[5];
+    } keys[] = {
+        {"Left", LEFT, {0, 0, 0, 0, 1}},   {"Right", RIGHT, {0, 0, 0, 0, 1}}, {"Home", HOME, {0, 0, 0, 0, 1}},
+        {"End", END, {0, 0, 0, 0, 1}},     {"ESC", ESC, {0, 0, 0, 0, 1}},     {"Tab", TAB, {0, 0, 0, 0, 0}},
+        {"PgUp", PGUP, {1, 1, 1, 1, 1}},   {"PgDn", PGDN, {1, 1, 1, 1, 1}},   {"F3", F3, {1, 1, 1, 1, 1}},
+    };
+    for (const auto& k : keys)
+        for (size_t i = 0; i < std::size(screens); ++i) {
+            DialingRig rig;
+            EXPECT_EQ(rig.run(screens[i].screen, k.key + F10), key::F10) << screens[i].what << ", " << k.what;
+            EXPECT_EQ(rig.beeps(), k.beeps[i]) << screens[i].what << ", " << k.what;
+        }
 
     DialingRig walk;
     walk.ui.all_walk_active = 1;

@@ -64,11 +64,11 @@ TEST(EditNumber, NothingIsDrawnBeforeTheFirstKeyThenTheBufferInEditColour) {
     rig.con.put_text("XXXX");
     int16_t value = 300;
     rig.keys.esc();
-    edit_number(rig.ui, 2, 10, value, 3, MOVE_KEYS);
+    EXPECT_EQ(edit_number(rig.ui, 2, 10, value, 3, MOVE_KEYS), key::ESC);
     EXPECT_EQ(rig.at(2, 10, 4), "XXXX");
 
     rig.keys.type("1").esc();
-    edit_number(rig.ui, 2, 10, value, 3, MOVE_KEYS);
+    EXPECT_EQ(edit_number(rig.ui, 2, 10, value, 3, MOVE_KEYS), key::ESC);
     EXPECT_EQ(rig.at(2, 10, 4), "1  X");
     EXPECT_EQ(rig.attr_at(2, 10), 0x1F);
     EXPECT_EQ(rig.attr_at(2, 12), 0x1F);  // the whole width is the edit colour
@@ -87,14 +87,14 @@ TEST(EditLongAndUnsigned, EmptyFormsAndDigitsOnly) {
         FormRig rig;
         int32_t v = -1;  // also empty on input; an empty buffer gives 0000FFFFh
         rig.keys.type("\r");
-        edit_long(rig.ui, 1, 1, v, 6, MOVE_KEYS);
+        EXPECT_EQ(edit_long(rig.ui, 1, 1, v, 6, MOVE_KEYS), key::ENTER);
         EXPECT_EQ(v, LONG_EMPTY);
     }
     {
         FormRig rig;
         int32_t v = 5;
         rig.keys.type("-123456789\r");
-        edit_long(rig.ui, 1, 1, v, 6, MOVE_KEYS);
+        EXPECT_EQ(edit_long(rig.ui, 1, 1, v, 6, MOVE_KEYS), key::ENTER);
         EXPECT_EQ(v, 123456);
         EXPECT_EQ(rig.beeps(), 1);  // no minus sign in a 32-bit field
     }
@@ -102,14 +102,14 @@ TEST(EditLongAndUnsigned, EmptyFormsAndDigitsOnly) {
         FormRig rig;
         uint16_t v = 0xFFFF;
         rig.keys.type("\r");
-        edit_unsigned(rig.ui, 1, 1, v, 5, MOVE_KEYS);
+        EXPECT_EQ(edit_unsigned(rig.ui, 1, 1, v, 5, MOVE_KEYS), key::ENTER);
         EXPECT_EQ(v, 0xFFFF);
     }
     {
         FormRig rig;
         uint16_t v = 40000;
         rig.keys.type("\b1\r");
-        edit_unsigned(rig.ui, 1, 1, v, 5, MOVE_KEYS);
+        EXPECT_EQ(edit_unsigned(rig.ui, 1, 1, v, 5, MOVE_KEYS), key::ENTER);
         EXPECT_EQ(v, 40001);
     }
 }

@@ -98,7 +98,7 @@ TEST(ListMove, ScrollListMoveScrollsOnlyAtTheWindowEdges) {
 
     // A list shorter than its window never scrolls and stops on its last entry.
     int i = 1, l = 2;
-    scroll_list_move(rig.ui, key::DOWN, i, l, 2, 3);
+    EXPECT_EQ(scroll_list_move(rig.ui, key::DOWN, i, l, 2, 3), 1);
     EXPECT_EQ(i, 1);
     EXPECT_EQ(l, 2);
 }
@@ -127,7 +127,7 @@ TEST(ListMove, PageListMoveKeepsTheLineAndStaysInTheList) {
     EXPECT_EQ(page_list_move(key::DOWN, index, line, 90, 15), -2);
     // A list shorter than its window has one page; the cursor stays on an entry.
     index = 4, line = 5;
-    page_list_move(key::END, index, line, 5, 15);
+    EXPECT_EQ(page_list_move(key::END, index, line, 5, 15), 1);
     EXPECT_EQ(index, 4);
     EXPECT_EQ(line, 5);
 }

@@ -174,7 +174,7 @@ private:
 
 }  // namespace
 
-ScreenResult run_code_list(EditorContext& ctx, CodeListState& state, const CodeListScreen& screen) {
+ScreenResult code_list_editor(EditorContext& ctx, CodeListState& state, const CodeListScreen& screen) {
     return CodeListRun(ctx, state, screen).run();
 }
 

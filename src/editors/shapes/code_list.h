@@ -5,7 +5,7 @@
 //
 //   CodeListColumn   one list: heading, window columns, entry count
 //   CodeListScreen   the screen: frame texts, box, entry layout, characters, help, flag, slots
-//   run_code_list    runs it; returns the key that left (F10, or PgUp/PgDn in a walk)
+//   code_list_editor runs it; returns the key that left (F10, or PgUp/PgDn in a walk)
 //
 // The current entry of the current list is edited in place (Enter stores and
 // moves down); Up/Down move and scroll the list's window; Tab goes to the next
@@ -45,6 +45,6 @@ struct CodeListScreen {
     char* (*slot)(CustomerDatabase& db, int list, int entry);
 };
 
-ScreenResult run_code_list(EditorContext& ctx, CodeListState& state, const CodeListScreen& screen);
+ScreenResult code_list_editor(EditorContext& ctx, CodeListState& state, const CodeListScreen& screen);
 
 }  // namespace velda

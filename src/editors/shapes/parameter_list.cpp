@@ -199,7 +199,7 @@ ScreenResult run_parameter_list(UiContext& ui, const ParameterList& list, Parame
             // Left and Up move up; Right, Down and Enter down; Home and End stay.
             draw_parameter_row(ui, list, c.row, c.line, PARAMETER_VALUE_COLUMN, 0);
             const int top = c.row - c.line;
-            scroll_list_move(ui, k, c.row, c.line, list.count, list.lines);
+            (void)scroll_list_move(ui, k, c.row, c.line, list.count, list.lines);  // -2: Home/End
             if (list.divider_column > 0 && c.row - c.line != top) draw_list_divider(ui, list);
             continue;
         }

@@ -17,8 +17,8 @@ namespace velda {
 
 namespace {
 
-// Left, Right, Home and End are taken so that a list without a use for them
-// ignores them rather than beeping in the field.
+// Left, Right, Home and End are taken from the field so that the list decides
+// what a key without a use does: nothing, or the error beep.
 constexpr int ALLOWED[] = {key::UP,   key::DOWN, key::LEFT, key::RIGHT, key::HOME, key::END,
                            key::PGUP, key::PGDN, key::F1,   key::F2,    key::F10,  0};
 constexpr int MAX_TEXT_CHARS = 32;
@@ -157,6 +157,11 @@ private:
         return true;
     }
 
+    // Home, End, ESC, and Left/Right/Tab where they move nothing.
+    void without_a_use() {
+        if (s_.beep_other_keys) beep_error(ui_);
+    }
+
     ScreenResult edit() {
         draw();
         for (;;) {
@@ -187,27 +192,38 @@ private:
             case key::UP: go_to(st_.entry - 1, st_.field); break;
             case key::DOWN: go_to(st_.entry + 1, st_.field); break;
             case key::LEFT:
-                if (several_columns) go_to(st_.entry - s_.rows, st_.field);
+                if (several_columns)
+                    go_to(st_.entry - s_.rows, st_.field);
+                else
+                    without_a_use();
                 break;
             case key::RIGHT:
-                if (several_columns) go_to(st_.entry + s_.rows, st_.field);
+                if (several_columns)
+                    go_to(st_.entry + s_.rows, st_.field);
+                else
+                    without_a_use();
                 break;
             case key::TAB:
                 if (fields_ > 1)
                     go_to(st_.entry, (st_.field + 1) % fields_);
                 else if (several_columns)
                     go_to(st_.entry + s_.rows, st_.field);
+                else
+                    without_a_use();
                 break;
             case key::F2: reset_entry(st_.entry); break;
             case key::F1:
                 ui_.show_help(s_.help_topic);
                 draw();
                 break;
-            default:
-                if (screen_exit_test(ui_, k) == 1) {
+            default: {
+                const int exit = screen_exit_test(ui_, k);
+                if (exit == 1) {
                     draw_field(st_.entry, st_.field, false);
                     return leave_with(k);
                 }
+                if (exit == -3) without_a_use();  // -2: a PgUp/PgDn outside a walk, beeped already
+            }
             }
         }
     }

@@ -18,8 +18,9 @@
 // several fields Tab goes to the next field. F2 resets the whole entry (texts
 // empty, numbers to their default); F1 opens the help topic and draws the
 // screen again. F10 leaves, PgUp/PgDn leave in a walk and beep outside one;
-// other keys are ignored. The table is compared on leaving: a difference marks it
-// (and, with reset_marks, any F2).
+// other keys (Home, End, ESC, and Left/Right/Tab where they move nothing) are
+// ignored, or beep with beep_other_keys. The table is compared on leaving: a
+// difference marks it (and, with reset_marks, any F2).
 #include <cstdint>
 #include <span>
 #include <string>
@@ -71,7 +72,8 @@ struct TextListScreen {
     std::string (*label)(EditorContext& ctx, int entry) = nullptr;
     int help_topic;
     int modified_flag;
-    bool reset_marks = false;  // F2 marks the table even when the entry was already reset
+    bool reset_marks = false;      // F2 marks the table even when the entry was already reset
+    bool beep_other_keys = false;  // a key without a use beeps instead of being ignored
 };
 
 ScreenResult run_text_list(EditorContext& ctx, TextListState& state, const TextListScreen& screen);

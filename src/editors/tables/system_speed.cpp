@@ -49,7 +49,7 @@ constexpr TextListScreen SYSTEM_SPEED{
     .box_left = 9, .box_top = 7, .box_right = 65, .box_bottom = 22,
     .dividers = BIN_DIVIDERS, .headings = BIN_HEADINGS, .fields = BIN_FIELDS,
     .entries = SPEED_BINS, .rows = 12, .label_column = 10, .label = bin_label,
-    .help_topic = 178, .modified_flag = MOD_SPEED_DIAL, .reset_marks = true};
+    .help_topic = 178, .modified_flag = MOD_SPEED_DIAL, .reset_marks = true, .beep_other_keys = true};
 
 }  // namespace
 

@@ -65,13 +65,13 @@ constexpr CodeListScreen VM_DIALING{
 }  // namespace
 
 ScreenResult exception_tables_screen(EditorContext& ctx) {
-    return run_code_list(ctx, ctx.state.tables.exception, EXCEPTION);
+    return code_list_editor(ctx, ctx.state.tables.exception, EXCEPTION);
 }
 
-ScreenResult canned_toll_screen(EditorContext& ctx) { return run_code_list(ctx, ctx.state.tables.canned, CANNED); }
+ScreenResult canned_toll_screen(EditorContext& ctx) { return code_list_editor(ctx, ctx.state.tables.canned, CANNED); }
 
 ScreenResult vm_dialing_screen(EditorContext& ctx) {
-    return run_code_list(ctx, ctx.state.tables.vm_dialing, VM_DIALING);
+    return code_list_editor(ctx, ctx.state.tables.vm_dialing, VM_DIALING);
 }
 
 }  // namespace velda
