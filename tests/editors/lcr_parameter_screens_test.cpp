@@ -172,10 +172,11 @@ TEST(LcrArsList, ThirtyValuesWithNoneAllowed) {
         bool changed;
         bool out_of_range;
     } cases[] = {
-        {"a first value", "126\r" + F10, 0, 0, 126, true, false},
-        {"127 is beyond the first value's byte", "127\r" + F10, 0, 0, 255, false, true},
-        {"127 fits the others", DOWN + "127\r" + F10, 0, 1, 127, true, false},
-        {"128 does not", DOWN + "128\r" + F10, 0, 1, 255, false, true},
+        {"125 is the first value's largest", "125\r" + F10, 0, 0, 125, true, false},
+        {"126 would travel as 0xFF (none)", "126\r" + F10, 0, 0, 255, false, true},
+        {"126 is the others' largest", DOWN + "126\r" + F10, 0, 1, 126, true, false},
+        {"127 would travel as 0xFF (none)", DOWN + "127\r" + F10, 0, 1, 255, false, true},
+        {"0 fits the first value", "0\r" + F10, 0, 0, 0, true, false},
         {"the last entry's last value, after scrolling", repeat(DOWN, 29) + "3\r" + F10, 5, 4, 3, true, false},
         {"emptied again is none", "7\r" + UP + "\b\r" + F10, 0, 0, 255, false, false},
         {"F2 gives none", "7\r" + UP + F2 + F10, 0, 0, 255, false, false},

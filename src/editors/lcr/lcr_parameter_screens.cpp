@@ -74,13 +74,14 @@ ScreenResult auth_screen(EditorContext& ctx, ParameterScreenState& state, int ro
                              topic, true);
 }
 
-// The ARS list's rows: per entry a first value of 0..126 (it travels as
-// value + 1 in a marked byte) and four of 0..127; an empty value is "none".
+// The ARS list's rows: per entry a first value of 0..125 (it travels as
+// value + 1 in a marked byte) and four of 0..126 (marked bytes). One more
+// would come out as 0xFF, which reads back as none; an empty value is none.
 constexpr std::array<ParameterRow, ARS_LIST_ENTRIES * ARS_LIST_VALUES> ars_list_rows() {
     std::array<ParameterRow, ARS_LIST_ENTRIES * ARS_LIST_VALUES> rows{};
     for (int r = 0; r < ARS_LIST_ENTRIES * ARS_LIST_VALUES; ++r)
         rows[static_cast<size_t>(r)] = {.label = text::ARS_LIST_LABELS[r], .kind = N, .minimum = 0,
-                                        .maximum = static_cast<int16_t>(r % ARS_LIST_VALUES == 0 ? 126 : 127),
+                                        .maximum = static_cast<int16_t>(r % ARS_LIST_VALUES == 0 ? 125 : 126),
                                         .width = 3, .default_value = 0};
     return rows;
 }
