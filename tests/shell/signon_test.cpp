@@ -20,6 +20,7 @@ namespace {
 using test::file_bytes;
 using test::file_exists;
 using test::InTempDir;
+using test::names_in;
 using test::put_file;
 using test::ServiceRig;
 
@@ -218,7 +219,7 @@ TEST(SignOn, DirectMakesTheConfigurationFileFromTheKsu) {
     std::vector<uint8_t> want = {0, 0xE3, 17, 96, 192, 32, 0x03, '$', ' '};
     want.insert(want.end(), r.fake.record_lines.begin(), r.fake.record_lines.end());
     EXPECT_EQ(file_bytes("newco.CFG"), want);
-    EXPECT_FALSE(file_exists("newco.CFG.tmp"));
+    EXPECT_EQ(names_in("."), std::vector<std::string>{"newco.CFG"}) << "no temporary left";
     EXPECT_EQ(r.fake.log,
               (std::vector<std::string>{"connect", "config request", "record from ksu", "end", "connect", "item 8",
                                         "connect", "item 9", "defaults", "init"}));
@@ -262,10 +263,10 @@ TEST(SignOn, TransferFailuresLeaveNoConfigurationFile) {
         if (c.connects.size() && c.connects.back() != 0) {
             EXPECT_TRUE(r.fake.logged("link error 23")) << c.name;
         }
-        EXPECT_FALSE(file_exists("NEWCO.CFG.tmp")) << c.name;
-        // The configuration record itself arrived whole in the last two cases.
-        EXPECT_EQ(file_exists("NEWCO.CFG"), c.record == 1 && c.request == 6 && (c.item != 1 || c.connects.size() == 2))
-            << c.name;
+        // The configuration record itself arrived whole in the last two cases;
+        // no temporary is left in any.
+        const bool made = c.record == 1 && c.request == 6 && (c.item != 1 || c.connects.size() == 2);
+        EXPECT_EQ(names_in("."), made ? std::vector<std::string>{"NEWCO.CFG"} : std::vector<std::string>{}) << c.name;
     }
 }
 
