@@ -277,7 +277,7 @@ private:
             if (replace_file(modem_file_path(ctx_, text::DIAL_PRINT_FILE), listing))
                 show_status_text(ui_, text::DIAL_PRINTED_DISK, 3, 1, 2000, 0);
             else
-                show_error(ui_, text::DIAL_SAVE_FAILED, 3, 3000, 1);
+                show_error(ui_, text::DIAL_PRINT_FILE_FAILED, 3, 3000, 1);
         } else {
             Printer printer(ctx_.settings.printer_destination);
             // The report's printer channel and its ready test: one path to the printer.

@@ -59,6 +59,7 @@ inline constexpr const char* DIAL_PRINT_CHOICES[2] = {"DISK", "PRINT"};
 inline constexpr char DIAL_SAVE_FAILED[] = " Cannot write MDIAL.PAR ... ";
 inline constexpr char DIAL_DAMAGED[] = " MDIAL.PAR is damaged, not read ... ";
 inline constexpr char DIAL_PRINTED_DISK[] = " Directory printed to DIALDIR.TXT ";
+inline constexpr char DIAL_PRINT_FILE_FAILED[] = " Cannot write DIALDIR.TXT ... ";
 inline constexpr char DIAL_PRINTED[] = " Directory printed ";
 inline constexpr char DIAL_PRINT_FAILED[] = " Printer not ready ... ";
 inline constexpr char DIAL_NO_NUMBER[] = " No number in this entry ... ";

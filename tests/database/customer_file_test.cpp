@@ -27,6 +27,7 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 namespace fs = std::filesystem;
+using test::names_in;
 
 Bytes slurp(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -36,13 +37,6 @@ Bytes slurp(const std::string& path) {
 void spill(const std::string& path, const Bytes& b) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
-}
-
-std::vector<std::string> names_in(const std::string& dir) {
-    std::vector<std::string> n;
-    for (const auto& e : fs::directory_iterator(dir)) n.push_back(e.path().filename().string());
-    std::sort(n.begin(), n.end());
-    return n;
 }
 
 // A small database with something in the tables of several records.

@@ -18,6 +18,9 @@ for f in bin/velda bin/ksu-sim bin/mkhelp share/velda/velda.hlp share/velda/veld
          share/man/man1/velda.1.gz share/man/man1/ksu-sim.1.gz; do
   grep -qE " \./$prefix/$f\$" "$WORK/contents" || fail "the package lacks $prefix/$f"
 done
+# The example holds KSU passwords: its owner's alone.
+check_eq "mode of the example settings" "-rw-------" \
+  "$(awk -v f="./$prefix/share/velda/velda.toml" '$NF == f {print $1}' "$WORK/contents")"
 depends=$(dpkg-deb -f "$deb" Depends)
 for lib in libncursesw libserialport libsodium libtomlplusplus; do
   grep -qF "$lib" <<< "$depends" || fail "Depends does not name $lib: $depends"

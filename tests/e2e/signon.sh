@@ -77,7 +77,8 @@ wait_for " TIMERS " 30; keys F10  # the walk starts on TIMERS
 check_eq "configuration header" "0 227 1 96 192 35" "$(header "$dir/ACME.CFG")"
 check_eq "record start after the header" "3 36 32 7" "$(od -An -tu1 -j6 -N4 "$dir/ACME.CFG" | tr -s ' ' | sed 's/^ //')"
 check_eq "six record lines, no LCR lines" 6 "$(record_lines "$dir/ACME.CFG")"
-[ -e "$dir/ACME.CFG.tmp" ] && fail "temporary configuration file left behind"
+check_eq "nothing but the configuration beside the settings and help" "ACME.CFG velda.hlp velda.toml" \
+  "$(LC_ALL=C ls -A "$dir" | tr '\n' ' ' | sed 's/ $//')"
 refused_password_command yes
 keys M-x
 wait_for "VELDA-EXIT=0"

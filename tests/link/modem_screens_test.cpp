@@ -13,6 +13,7 @@
 #include "link/modem_line.h"
 #include "link/modem_screens.h"
 #include "link/modem_setup.h"
+#include "support/file_faults.h"
 #include "support/test_support.h"
 #include "texts/modem_texts.h"
 
@@ -405,6 +406,22 @@ TEST(DialingDirectoryScreen, PrintsToDiskOrThePrinter) {
     broken.keys.type("l").type(" ").enter().ext(scan::F10);
     dialing_directory_screen(broken.ctx);
     EXPECT_TRUE(broken.was_shown(text::DIAL_PRINT_FAILED));
+}
+
+TEST(DialingDirectoryScreen, AFailedPrintToDiskNamesDialdirTxt) {
+    for (const test::FileFault& fault : test::FILE_FAULTS) {
+        ScreenRig rig;
+        rig.set_entry(5, "FIVE", "555");
+        rig.keys.type("l").enter().ext(scan::F10);  // DISK
+        {
+            test::FaultScope scope(fault);
+            dialing_directory_screen(rig.ctx);
+        }
+        EXPECT_TRUE(rig.was_shown(text::DIAL_PRINT_FILE_FAILED)) << fault.name;
+        EXPECT_FALSE(rig.was_shown(text::DIAL_SAVE_FAILED)) << fault.name;
+        EXPECT_FALSE(rig.was_shown(text::DIAL_PRINTED_DISK)) << fault.name;
+        EXPECT_EQ(test::names_in(rig.dir.path()), std::vector<std::string>{}) << fault.name;
+    }
 }
 
 TEST(DialingDirectoryScreen, DamagedFileIsReportedAndTheDirectoryStaysEmpty) {

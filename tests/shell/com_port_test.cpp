@@ -106,7 +106,7 @@ TEST(ComPort, SaveNeedsTheManagerAndWritesOnlyThePortBytes) {
     want[0] = 1;
     want[1] = 0x83;
     EXPECT_EQ(test::file_bytes("ACME.CFG"), want);
-    EXPECT_FALSE(test::file_exists("ACME.CFG.tmp"));
+    EXPECT_EQ(test::names_in("."), std::vector<std::string>{"ACME.CFG"}) << "no temporary left";
     EXPECT_EQ(manager.fake.log, (std::vector<std::string>{"port 2 131"}));
 }
 

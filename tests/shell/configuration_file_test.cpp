@@ -2,7 +2,6 @@
 
 #include <sys/stat.h>
 
-#include <algorithm>
 #include <chrono>
 #include <filesystem>
 
@@ -16,6 +15,7 @@ namespace {
 using test::file_bytes;
 using test::file_exists;
 using test::InTempDir;
+using test::names_in;
 using test::put_file;
 
 TEST(ConfigurationFile, HeaderAndRecordOfEveryShape) {
@@ -80,13 +80,6 @@ TEST(ConfigurationFile, CustomerNamesAreSafeFileNames) {
         EXPECT_FALSE(valid_customer_name(bad)) << bad;
 }
 
-std::vector<std::string> names_here() {
-    std::vector<std::string> n;
-    for (const auto& e : std::filesystem::directory_iterator(".")) n.push_back(e.path().filename().string());
-    std::sort(n.begin(), n.end());
-    return n;
-}
-
 TEST(ConfigurationFile, CopyIsByteForByteAndNeverLeavesAHalfFile) {
     InTempDir here;
     std::vector<uint8_t> big(1000);
@@ -106,7 +99,7 @@ TEST(ConfigurationFile, CopyIsByteForByteAndNeverLeavesAHalfFile) {
         EXPECT_TRUE(w.write(&one, size_t{1}));
     }  // dropped without commit
     EXPECT_EQ(file_bytes("KEEP.CFG"), (std::vector<uint8_t>{9, 9}));
-    EXPECT_EQ(names_here(), (std::vector<std::string>{"FROM.CFG", "KEEP.CFG", "TO.CFG"}));
+    EXPECT_EQ(names_in("."), (std::vector<std::string>{"FROM.CFG", "KEEP.CFG", "TO.CFG"}));
 }
 
 // Every way the configuration file is rewritten meets the faults the
@@ -133,7 +126,7 @@ TEST(ConfigurationFile, FailedRewritesKeepTheOldFile) {
             }
             EXPECT_NE(r, CONFIG_FILE_OK) << step.name << ", " << fault.name;
             EXPECT_EQ(file_bytes("ACME.CFG"), old) << step.name << ", " << fault.name;
-            EXPECT_EQ(names_here(), (std::vector<std::string>{"ACME.CFG", "FROM.CFG"})) << step.name << ", " << fault.name;
+            EXPECT_EQ(names_in("."), (std::vector<std::string>{"ACME.CFG", "FROM.CFG"})) << step.name << ", " << fault.name;
         }
 }
 

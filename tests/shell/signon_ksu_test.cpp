@@ -124,8 +124,7 @@ TEST(SignOnKsu, AnotherNationIsRefusedAndLeavesNoFile) {
     KsuRig r(17, "3.0");
     r.config.nation_code = 1;
     EXPECT_EQ(make_configuration_from_ksu(r.app), 0);
-    EXPECT_FALSE(test::file_exists("KSUCO.CFG"));
-    EXPECT_FALSE(test::file_exists("KSUCO.CFG.tmp"));
+    EXPECT_EQ(test::names_in("."), std::vector<std::string>{}) << "no configuration file, no temporary";
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstring>
+#include <filesystem>
 #include <sys/stat.h>
 
 #include "platform/keyboard.h"
@@ -11,6 +13,7 @@
 #include "shell/signon.h"
 #include "database/customer_file.h"
 #include "database/extension_file.h"
+#include "database/init_database.h"
 #include "texts/file_texts.h"
 #include "texts/signon_texts.h"
 
@@ -20,6 +23,7 @@ namespace {
 using test::file_bytes;
 using test::file_exists;
 using test::InTempDir;
+using test::names_in;
 using test::put_file;
 using test::ServiceRig;
 
@@ -218,7 +222,7 @@ TEST(SignOn, DirectMakesTheConfigurationFileFromTheKsu) {
     std::vector<uint8_t> want = {0, 0xE3, 17, 96, 192, 32, 0x03, '$', ' '};
     want.insert(want.end(), r.fake.record_lines.begin(), r.fake.record_lines.end());
     EXPECT_EQ(file_bytes("newco.CFG"), want);
-    EXPECT_FALSE(file_exists("newco.CFG.tmp"));
+    EXPECT_EQ(names_in("."), std::vector<std::string>{"newco.CFG"}) << "no temporary left";
     EXPECT_EQ(r.fake.log,
               (std::vector<std::string>{"connect", "config request", "record from ksu", "end", "connect", "item 8",
                                         "connect", "item 9", "defaults", "init"}));
@@ -262,10 +266,10 @@ TEST(SignOn, TransferFailuresLeaveNoConfigurationFile) {
         if (c.connects.size() && c.connects.back() != 0) {
             EXPECT_TRUE(r.fake.logged("link error 23")) << c.name;
         }
-        EXPECT_FALSE(file_exists("NEWCO.CFG.tmp")) << c.name;
-        // The configuration record itself arrived whole in the last two cases.
-        EXPECT_EQ(file_exists("NEWCO.CFG"), c.record == 1 && c.request == 6 && (c.item != 1 || c.connects.size() == 2))
-            << c.name;
+        // The configuration record itself arrived whole in the last two cases;
+        // no temporary is left in any.
+        const bool made = c.record == 1 && c.request == 6 && (c.item != 1 || c.connects.size() == 2);
+        EXPECT_EQ(names_in("."), made ? std::vector<std::string>{"NEWCO.CFG"} : std::vector<std::string>{}) << c.name;
     }
 }
 
@@ -332,6 +336,12 @@ TEST(SignOn, AnUnsetKsuPasswordIsNamedBeforeAnyLogin) {
 // The database initialisation sets every ISDN station attribute to 0 after
 // the sign-on has read the extension file once; the installer's values must
 // still be there for the next WRITE FILE.
+// The program's own services, without a serial line.
+struct NoLine final : ShellServices {
+    void init_serial_port(App&) override {}
+    void modem_hang_up_sequence(App&) override {}
+};
+
 TEST(SignOn, TheExtensionFilesIsdnStationAttributesSurviveIntoWriteFile) {
     InTempDir here;
     put_file("ACME.CFG", {0, 0xE3, 1, 96, 192, 32, 0x03, '$', ' ', 0x05, 0x04});
@@ -346,11 +356,7 @@ TEST(SignOn, TheExtensionFilesIsdnStationAttributesSurviveIntoWriteFile) {
     hand_made.tables.isdn_options[191] = {0, 1};
     ASSERT_TRUE(write_extension_file("ACME.EXT", hand_made));
 
-    // The program's own services, without a serial line.
-    struct NoLine final : ShellServices {
-        void init_serial_port(App&) override {}
-        void modem_hang_up_sequence(App&) override {}
-    } services;
+    NoLine services;
     test::Rig r;
     r.settings.default_manager_password = "MANAGE";
     r.app.services = &services;
@@ -363,6 +369,39 @@ TEST(SignOn, TheExtensionFilesIsdnStationAttributesSurviveIntoWriteFile) {
     ASSERT_EQ(read_extension_file("ACME.EXT", saved), FileStatus::ok);
     EXPECT_EQ(saved.tables.isdn_options[5], (std::array<uint8_t, 2>{1, 0}));
     EXPECT_EQ(saved.tables.isdn_options[191], (std::array<uint8_t, 2>{0, 1}));
+}
+
+// The customer file read at sign-on was the hang of old ("Please wait" at
+// 100 % CPU on /dev/zero, a FIFO blocking in open): through the program's own
+// services, each is refused at once and the initialised tables stay.
+TEST(SignOn, ACustomerFileThatIsNoFileIsRefusedAtOnceAndChangesNothing) {
+    struct Case {
+        const char* name;
+        void (*make)(const char* path);
+    } kinds[] = {
+        {"FIFO", [](const char* p) { ASSERT_EQ(mkfifo(p, 0600), 0); }},
+        {"directory", [](const char* p) { ASSERT_EQ(mkdir(p, 0755), 0); }},
+        {"/dev/zero", [](const char* p) { std::filesystem::create_symlink("/dev/zero", p); }},
+    };
+    const std::vector<uint8_t> configuration = {0, 0xE3, 1, 96, 192, 32, 0x03, '$', ' ', 0x05, 0x04};
+    for (const Case& k : kinds) {
+        InTempDir here;
+        put_file("ACME.CFG", configuration);
+        k.make("ACME.CST");
+        NoLine services;
+        SignOnRig r;
+        r.app.services = &services;
+        r.keys.type("MANAGE\rACME\r");
+        const auto start = std::chrono::steady_clock::now();
+        ASSERT_EQ(sign_on(r.app), SIGNON_DONE) << k.name;
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1)) << k.name;
+        EXPECT_TRUE(r.showed(std::string(" ACME.CST") + text::NOT_A_REGULAR_FILE)) << k.name;
+        CustomerDatabase initialised;
+        init_database(initialised, r.config);
+        EXPECT_TRUE(r.db == initialised) << k.name;
+        EXPECT_EQ(names_in("."), (std::vector<std::string>{"ACME.CFG", "ACME.CST"})) << k.name;
+        EXPECT_EQ(file_bytes("ACME.CFG"), configuration) << k.name;
+    }
 }
 
 TEST(SignOn, ChoiceScreenTogglesAndF9OpensTheComPortScreen) {

@@ -1,6 +1,7 @@
 #pragma once
 // A whole program context on a headless console, scripted keys and fake time.
 #include <string>
+#include <vector>
 
 #include "platform/clock.h"
 #include "platform/console.h"
@@ -47,5 +48,9 @@ public:
 private:
     std::string path_;
 };
+
+// The names in a directory, sorted, without "." and "..": compared whole, a
+// check sees a temporary of any name left behind.
+std::vector<std::string> names_in(const std::string& dir);
 
 }  // namespace velda::test
