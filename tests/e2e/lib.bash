@@ -166,6 +166,19 @@ leave_editor() { # [seconds to wait for the editor]
   return 0
 }
 
+# From a station screen (key line "F10:Menu" or "F10: Menu") to the menu bar.
+leave_station_screen() {
+  local tries=0
+  for _ in $(seq 100); do row 25 | grep -qF "F10" && break; sleep 0.1; done
+  while row 25 | grep -qF "F10" && [ $tries -lt 5 ]; do
+    keys F10
+    for _ in $(seq 50); do row 25 | grep -qF "F10" || break; sleep 0.1; done
+    tries=$((tries + 1))
+  done
+  row 25 | grep -qF "F10" && fail "F10 did not leave the station screen"
+  return 0
+}
+
 # After the sign-on: F10 leaves the walk's first screen when there is one.
 to_menu_bar() {
   wait_for "F1: Help"

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The FLEX NO menu in a real terminal beside the KSU simulator: a station
 # renumbered on STATION NUMBER is known by its new number to every screen that
-# takes codes once the editor is left, the menu's ALL walk passes its four
-# screens, and the "4" record written to the customer file and uploaded to the
-# KSU carries the new number.
+# takes codes or station numbers once the editor is left, each FLEX NO item
+# opens its screen, the menu's ALL walk passes its four screens, and the "4"
+# record written to the customer file and uploaded to the KSU carries the new
+# number.
 source "$(dirname "$0")/lib.bash"
 
 dir="$WORK/site"; store="$WORK/store"; mkdir -p "$dir" "$store"
@@ -90,6 +91,32 @@ wait_for " RANGE:   [" 5
 keys 6 2 0 - 6 2 9 Enter
 expect_cols "group 11 emptied" "Grp 11 │     " 12 25 37
 expect_cols "group 10 kept" "Grp 10 │ 629 " 11 25 37
+leave_editor
+
+# STATION ATTRIBUTES looks numbers up through the station-number index, which
+# leaving STATION NUMBER rebuilt: 295 is found, 105 is no one's, and 104's
+# next station is 106.
+open_pull_down " ALL STATION DATABASE " 3 25 46
+keys Down Enter
+expect_cols "on STATION ATTRIBUTES" " STATION ATTRIBUTES " 4 9 28
+expect_cols "first station" "STATION NUMBER : [100]   " 6 10 34
+keys Tab 2 9 5 Enter
+expect_cols "295 found" "[295]   " 6 27 34
+KEY_PAUSE=0 keys Tab 1 0 5 Enter
+wait_for "ERROR:  Out of Range..." 5   # the pane drops trailing blanks
+wait_gone "ERROR:  Out of Range..." 5
+keys 1 0 4 Enter
+expect_cols "104 found" "[104]   " 6 27 34
+keys F5
+expect_cols "105 skipped" "[106]   " 6 27 34
+leave_station_screen
+
+# CO CODES from its own item.
+open_flex_item 4
+expect_cols "on CO CODES" "CO CODES" 4 9 16
+wait_keys "$TABLE_KEYS"
+expect_cols "IND CO heading, from the item" " IND CO " 6 6 13
+expect_cols "CO line 1, from the item" "8801" 10 9 12
 leave_editor
 
 # The menu's ALL walk: the four screens in order, then the end.

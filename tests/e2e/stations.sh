@@ -23,19 +23,6 @@ print(" ".join(str(line[0] - 32) for line in body.split(b"\x07") if line))
 PY
 }
 
-# From a station screen (key line "F10:Menu" or "F10: Menu") to the menu bar.
-leave_station_screen() {
-  local tries=0
-  for _ in $(seq 100); do row 25 | grep -qF "F10" && break; sleep 0.1; done
-  while row 25 | grep -qF "F10" && [ $tries -lt 5 ]; do
-    keys F10
-    for _ in $(seq 50); do row 25 | grep -qF "F10" || break; sleep 0.1; done
-    tries=$((tries + 1))
-  done
-  row 25 | grep -qF "F10" && fail "F10 did not leave the station screen"
-  return 0
-}
-
 sign_on() {
   wait_for "Manager's Password :" 30
   keys MANAGE Enter

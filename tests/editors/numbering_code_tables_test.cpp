@@ -5,6 +5,7 @@
 
 #include "editors/numbering/numbering_screens.h"
 #include "support/screen_rig.h"
+#include "texts/shell_texts.h"
 #include "ui/keys.h"
 
 namespace velda {
@@ -89,6 +90,12 @@ TEST(GroupAccessScreen, GeneratesFromTheRangeDialog) {
     } cases[] = {
         {"620-629 empties the rest", ENTER + "620-629" + ENTER, nullptr, "Grp 11 \xb3     ", SLOT_NO_CODE, true},
         {"100-119 meets port 0", ENTER + "100-119" + ENTER, "  WARNING: Same code with (0-th port)",
+         "Grp 11 \xb3 630 ", '6', false},
+        {"6120-6135 meets call park 612", ENTER + "6120-6135" + ENTER, "  WARNING: Same code with CALL PARK CODE",
+         "Grp 11 \xb3 630 ", '6', false},
+        // Four characters sharing one cannot be numbered: said, and nothing is generated.
+        {"6000-6999 is refused", ENTER + "6000-6999" + ENTER, text::INVALID_INPUT, "Grp 11 \xb3 630 ", '6', false},
+        {"F3 then 620-649 puts every code back", F3 + "y" + ENTER + "620-649" + ENTER, nullptr,
          "Grp 11 \xb3 630 ", '6', false},
         {"ESC in the dialog", ENTER + "620-629" + ESC, nullptr, "Grp 11 \xb3 630 ", '6', false},
         {"a list corrected after its error", ENTER + "620-6" + ENTER + BACKSPACE + "629" + ENTER,
@@ -181,6 +188,8 @@ TEST(CoCodesScreen, GeneratesWithTheCoRules) {
          {{0, "8801"}, {95, "8896"}}, {}},
         {"one CO line's code", ENTER + "8850-8850" + ENTER, nullptr, {{0, "8850"}, {1, "    "}}, {{0, "8#01"}}},
         {"F3 on IND CO only", F3 + "Y", nullptr, {{0, "    "}, {95, "    "}}, {{0, "8#01"}}},
+        {"F3 then 8801-8896 puts every code back", F3 + "Y" + ENTER + "8801-8896" + ENTER, nullptr,
+         {{0, "8801"}, {50, "8851"}, {95, "8896"}}, {{0, "8#01"}}},
     };
     for (const auto& c : cases) {
         CodeTableRig rig;

@@ -137,5 +137,14 @@ TEST(GenerateCodes, CoTablesTakeThreeCharacterRangesWithoutAPrefix) {
     EXPECT_EQ(codes_of(t, IND_CO), run("%d", 701, 96));
 }
 
+TEST(GenerateCodes, ALeadingZeroKeepsEveryCodeOfTheRangeOneLength) {
+    NumberingTables t = builtin_numbering_tables();
+    for (int p = 0; p < 100; ++p) t.station_numbers[static_cast<size_t>(p)][0] = 0;  // 100-199 free
+    t.feature_codes[25].fill(0);                                                      // and "0"
+    // No common prefix: the whole three characters vary, and 050 stays 050, not 50.
+    EXPECT_EQ(generate(t, IND_CO, "050-149").end, GenerateEnd::complete);
+    EXPECT_EQ(codes_of(t, IND_CO), run("%03d", 50, 96));
+}
+
 }  // namespace
 }  // namespace velda

@@ -76,6 +76,17 @@ TEST(StationAttributes, ADssMapCannotBeLeftWithoutItsAssociatedStation) {
     EXPECT_EQ(rig.buttons(0)[47], (Button{feature::DSS, 35}));
 }
 
+TEST(StationAttributes, ADssMapCannotLeaveAnAllWalkWithoutItsAssociatedStation) {
+    StationRig rig;
+    rig.ui.all_walk_active = 1;
+    // Either page key leaving the walk early would return before 101 is typed.
+    const std::string keys = down_to(12) + " " + ENTER + PGUP + PGDN + "101" + ENTER + PGDN;
+    EXPECT_EQ(rig.run(station_attributes_screen, keys), key::PGDN);
+    EXPECT_TRUE(rig.saw(text::ASS_STATION_MUST));
+    EXPECT_EQ(rig.attrs(0)[SA_STATION_ID], 1);
+    EXPECT_EQ(rig.attrs(0)[SA_DSS_ASS_STATION], 1);
+}
+
 struct EnterCase {
     const char* name;
     int type;         // station type set first

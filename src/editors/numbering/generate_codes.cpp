@@ -23,7 +23,10 @@ int value_of(std::string_view digits) {
 }
 
 // v in exactly `width` digits: "0".."9" for a one-character rest, "00".."99"
-// for two; an equal-ended range has no rest and gives its code alone.
+// for two, "000".."999" for three; an equal-ended range has no rest and gives
+// its code alone. The width is the rest's, not the value's, so every code of a
+// range has its ends' length: "050-149" gives 050..149, where two digits would
+// start it as 50 and change the length in mid-range.
 std::string suffix_of(int v, size_t width) {
     std::string s = std::to_string(v);
     if (width == 0) return {};
