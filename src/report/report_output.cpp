@@ -1,48 +1,16 @@
 #include "report/report_output.h"
 
-#include <csignal>
-
+#include "platform/ctrl_break.h"
 #include "texts/report_texts.h"
 #include "ui/screen.h"
 
 namespace velda {
 
-namespace {
+// Only a Ctrl-Break that comes while the report prints stops it.
+ReportOutput::ReportOutput(UiContext& ui, const std::string& destination)
+    : ui_(ui), printer_(destination), breaks_at_start_(ctrl_break_count()) {}
 
-// Ctrl-Break while printing: a SIGINT (from outside the terminal's raw mode)
-// stops the report instead of ending the program. Byte 3 typed at the
-// terminal is a waiting key and stops it like any other.
-volatile sig_atomic_t g_break = 0;
-struct sigaction g_previous_int {};
-int g_watchers = 0;
-
-void on_break(int) { g_break = 1; }
-
-void watch_break() {
-    if (g_watchers++ > 0) return;
-    g_break = 0;
-    struct sigaction sa {};
-    sa.sa_handler = on_break;
-    sigemptyset(&sa.sa_mask);
-    sigaction(SIGINT, &sa, &g_previous_int);
-}
-
-void unwatch_break() {
-    if (--g_watchers > 0) return;
-    sigaction(SIGINT, &g_previous_int, nullptr);
-    g_break = 0;
-}
-
-}  // namespace
-
-ReportOutput::ReportOutput(UiContext& ui, const std::string& destination) : ui_(ui), printer_(destination) {
-    watch_break();
-}
-
-ReportOutput::~ReportOutput() {
-    finish();
-    unwatch_break();
-}
+ReportOutput::~ReportOutput() { finish(); }
 
 void ReportOutput::printer_failed() {
     show_error(ui_, text::PRINTER_CHECK, 3, PRINTER_MESSAGE_MS, 1);
@@ -57,7 +25,7 @@ bool ReportOutput::begin_section() {
 
 int ReportOutput::print_check() {
     if (aborted_ || stopped_) return 1;
-    if (g_break) {
+    if (ctrl_break_count() != breaks_at_start_) {
         aborted_ = true;
         return 1;
     }

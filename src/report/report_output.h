@@ -18,6 +18,7 @@
 //
 // A write the printer refuses (the DOS critical error of a PC) stops the whole
 // report with the printer message; nothing ends the program.
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -63,6 +64,7 @@ private:
     bool aborted_ = false;
     bool stopped_ = false;
     bool stopped_by_key_ = false;
+    int64_t breaks_at_start_;
     size_t bytes_ = 0;
     // Lines go to the printer a few kilobytes at a time, and at every page end.
     std::string pending_;

@@ -2,6 +2,7 @@
 
 #include <csignal>
 
+#include "platform/ctrl_break.h"
 #include "report/report_sections.h"
 #include "report_rig.h"
 #include "texts/link_texts.h"
@@ -201,11 +202,11 @@ TEST(ReportPrinting, ModifiedCoLinesListOnlyTheChangedLines) {
     EXPECT_EQ(count_of(r.printed(), "RING ASSIGNMENT"), 1);
 }
 
-// Ctrl-Break while printing stops the report like a key and ends nothing;
-// the program's own SIGINT handling is back afterwards.
+// Ctrl-Break while printing stops the report like a key and ends nothing; one
+// that came before a report does not stop it, nor does one between reports
+// end the program.
 TEST(ReportPrinting, CtrlBreakStopsTheReportAndNotTheProgram) {
-    struct sigaction before {};
-    sigaction(SIGINT, nullptr, &before);
+    catch_ctrl_break();
     ReportRig<test::LateKeyboard> r;
     r.keys.after = 100;
     r.keys.signal = SIGINT;
@@ -214,9 +215,10 @@ TEST(ReportPrinting, CtrlBreakStopsTheReportAndNotTheProgram) {
     EXPECT_NE(printed.find("SYSTEM TIMERS"), std::string::npos);
     EXPECT_EQ(printed.find("ISDN DID TABLE"), std::string::npos);
     EXPECT_FALSE(r.keys.key_waiting());
-    struct sigaction after {};
-    sigaction(SIGINT, nullptr, &after);
-    EXPECT_EQ(after.sa_handler, before.sa_handler);
+    std::raise(SIGINT);  // at the menu: the test program lives on
+    ReportRig<> again;
+    ASSERT_TRUE(run_report_item(again.ctx, 0));
+    EXPECT_NE(again.printed().find("ISDN DID TABLE"), std::string::npos) << "an old Ctrl-Break stopped it";
 }
 
 // A write the printer refuses stops the report with the printer message,
