@@ -12,7 +12,8 @@ ReportOutput::ReportOutput(UiContext& ui, const std::string& destination)
 
 ReportOutput::~ReportOutput() { finish(); }
 
-void ReportOutput::printer_failed() {
+void ReportOutput::show_printer_failure() {
+    printer_failed_ = true;
     show_error(ui_, text::PRINTER_CHECK, 3, PRINTER_MESSAGE_MS, 1);
 }
 
@@ -30,7 +31,7 @@ int ReportOutput::print_check() {
         return 1;
     }
     if (printer_.status() & PRINTER_FAULT_BITS) {
-        printer_failed();
+        show_printer_failure();
         stopped_ = true;
         return 1;
     }
@@ -59,7 +60,7 @@ void ReportOutput::flush() {
     pending_.clear();
     if (!ok) {
         aborted_ = true;
-        printer_failed();
+        show_printer_failure();
     }
 }
 
@@ -105,7 +106,7 @@ void ReportOutput::finish() {
     flush();
     if (!printer_.finish() && !aborted_ && bytes_ > 0) {
         aborted_ = true;
-        printer_failed();
+        show_printer_failure();
     }
 }
 

@@ -231,6 +231,38 @@ TEST(ReportPrinting, AFailedWriteStopsTheWholeReport) {
     EXPECT_EQ(r.shown(text::PRINTER_CHECK), 1);
 }
 
+// However a report was stopped, the menu bar comes next (a key, Ctrl-Break,
+// a printer off line, a write the printer refused); one that ran to its end
+// goes back to the last editor.
+TEST(ReportPrinting, EveryWayOfStoppingLeavesTheMenuBarNext) {
+    catch_ctrl_break();
+    const struct Case {
+        const char* name;
+        const char* late_key;
+        int signal;
+        const char* destination;  // "" keeps the rig's file
+        bool by_key, stopped;
+    } cases[] = {
+        {"key", "k", 0, "", true, true},
+        {"Ctrl-Break", "", SIGINT, "", false, true},
+        {"printer off line", "", 0, "no-such-folder/PRN.TXT", false, true},
+        {"failed write", "", 0, "/dev/full", false, true},
+        {"to the end", "", 0, "", false, false},
+    };
+    for (const Case& c : cases) {
+        ReportRig<test::LateKeyboard> r;
+        r.state.stopped_by_key = !c.stopped;  // left from an earlier report
+        r.state.broken_off = !c.stopped;
+        r.keys.after = 20;
+        r.keys.late = c.late_key;
+        r.keys.signal = c.signal;
+        if (*c.destination) r.destination = "file:" + (c.destination[0] == '/' ? c.destination : r.dir.file(c.destination));
+        ASSERT_TRUE(run_report_item(r.ctx, 1)) << c.name;
+        EXPECT_EQ(r.state.stopped_by_key, c.by_key) << c.name;
+        EXPECT_EQ(r.state.stopped(), c.stopped) << c.name;
+    }
+}
+
 TEST(ReportPrinting, PrintingLeavesTheDatabaseAndFlagsAlone) {
     ReportRig<> r;
     r.changes.mark(MOD_CO_ATTR1);
