@@ -8,7 +8,10 @@ namespace velda {
 
 // Only a Ctrl-Break that comes while the report prints stops it.
 ReportOutput::ReportOutput(UiContext& ui, const std::string& destination)
-    : ui_(ui), printer_(destination), breaks_at_start_(ctrl_break_count()) {}
+    : ui_(ui), printer_(destination, &ui.clock), breaks_at_start_(ctrl_break_count()) {
+    // A write the printer keeps waiting is stopped as printing is.
+    printer_.set_stop_check([this] { return print_check() != 0; });
+}
 
 ReportOutput::~ReportOutput() { finish(); }
 
@@ -60,7 +63,8 @@ void ReportOutput::flush() {
     pending_.clear();
     if (!ok) {
         aborted_ = true;
-        show_printer_failure();
+        // Stopped by a key or Ctrl-Break, or the printer message already shown.
+        if (!printer_.stopped()) show_printer_failure();
     }
 }
 
@@ -104,7 +108,12 @@ void ReportOutput::show_printing_status() {
 
 void ReportOutput::finish() {
     flush();
-    if (!printer_.finish() && !aborted_ && bytes_ > 0) {
+    const bool ok = printer_.finish();
+    if (printer_.command_killed()) {
+        aborted_ = true;
+        printer_failed_ = true;
+        show_error(ui_, text::PRINT_COMMAND_KILLED, 3, PRINTER_MESSAGE_MS, 1);
+    } else if (!ok && !aborted_ && bytes_ > 0) {
         aborted_ = true;
         show_printer_failure();
     }

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
+#include <thread>
+
+#include <unistd.h>
 
 #include "platform/ctrl_break.h"
 #include "report/report_sections.h"
@@ -261,6 +265,46 @@ TEST(ReportPrinting, EveryWayOfStoppingLeavesTheMenuBarNext) {
         EXPECT_EQ(r.state.stopped_by_key, c.by_key) << c.name;
         EXPECT_EQ(r.state.stopped(), c.stopped) << c.name;
     }
+}
+
+// A print command that stays alive and never reads: the report is not hung.
+// With the fake clock the printer's limits are zero, so the first write that
+// has to wait is a time-out and the command gets no time to end.
+TEST(ReportPrinting, ACommandThatNeverReadsFailsTheReportAndIsStopped) {
+    const struct {
+        int item;
+        const char* message;
+    } cases[] = {
+        {0, text::PRINTER_CHECK},         // ALL DATABASE: more than the pipe holds
+        {2, text::PRINT_COMMAND_KILLED},  // TIMERS: all in the pipe, but the command never ends
+    };
+    for (const auto& c : cases) {
+        ReportRig<> r;
+        r.destination = "pipe:sleep 100";
+        ASSERT_TRUE(run_report_item(r.ctx, c.item));
+        EXPECT_EQ(r.messages.size(), 1u) << c.item;
+        EXPECT_EQ(r.shown(c.message), 1) << c.item;
+        EXPECT_TRUE(r.state.broken_off) << c.item;
+    }
+}
+
+// Ctrl-Break while a write waits on a printer that takes nothing stops the
+// report at once, long before the 30 s stall limit (real time here), with no
+// printer message.
+TEST(ReportPrinting, CtrlBreakStopsAWriteThePrinterKeepsWaiting) {
+    catch_ctrl_break();
+    ReportRig<ScriptedKeyboard, SystemClock> r;
+    r.destination = "pipe:sleep 100";
+    r.clock.set_before_wait(nullptr);
+    std::thread breaker([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        kill(getpid(), SIGINT);
+    });
+    ASSERT_TRUE(run_report_item(r.ctx, 0));
+    breaker.join();
+    EXPECT_EQ(r.con.row_text(25).find(text::PRINTER_CHECK), std::string::npos);
+    EXPECT_TRUE(r.state.broken_off);
+    EXPECT_FALSE(r.state.stopped_by_key);
 }
 
 TEST(ReportPrinting, PrintingLeavesTheDatabaseAndFlagsAlone) {
