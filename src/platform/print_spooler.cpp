@@ -42,17 +42,10 @@ bool has_reason(const char* reasons, const char* reason) {
     return false;
 }
 
-// A spooler's view of its queue in the BIOS printer-status terms.
 int status_of(cups_dest_t* dest) {
-    const char* state = cupsGetOption("printer-state", dest->num_options, dest->options);
-    const char* reasons = cupsGetOption("printer-state-reasons", dest->num_options, dest->options);
-    const char* accepting = cupsGetOption("printer-is-accepting-jobs", dest->num_options, dest->options);
-    if (has_reason(reasons, "media-empty") || has_reason(reasons, "media-needed")) return PRINTER_OUT_OF_PAPER;
-    if (has_reason(reasons, "timed-out") || has_reason(reasons, "connecting-to-device")) return PRINTER_TIME_OUT;
-    if ((state && std::strcmp(state, "5") == 0) || (accepting && std::strcmp(accepting, "false") == 0) ||
-        has_reason(reasons, "offline") || (reasons && std::strstr(reasons, "-error")))
-        return PRINTER_IO_ERROR;
-    return PRINTER_READY;
+    return spooler_queue_status(cupsGetOption("printer-state", dest->num_options, dest->options),
+                                cupsGetOption("printer-state-reasons", dest->num_options, dest->options),
+                                cupsGetOption("printer-is-accepting-jobs", dest->num_options, dest->options));
 }
 
 const char* queue_name(const std::string& queue, cups_dest_t* dest) {
@@ -60,6 +53,15 @@ const char* queue_name(const std::string& queue, cups_dest_t* dest) {
 }
 
 }  // namespace
+
+int spooler_queue_status(const char* state, const char* reasons, const char* accepting) {
+    if (has_reason(reasons, "media-empty") || has_reason(reasons, "media-needed")) return PRINTER_OUT_OF_PAPER;
+    if (has_reason(reasons, "timed-out") || has_reason(reasons, "connecting-to-device")) return PRINTER_TIME_OUT;
+    if ((state && std::strcmp(state, "5") == 0) || (accepting && std::strcmp(accepting, "false") == 0) ||
+        has_reason(reasons, "offline") || (reasons && std::strstr(reasons, "-error")))
+        return PRINTER_IO_ERROR;
+    return PRINTER_READY;
+}
 
 int spooler_status(const std::string& queue) {
     cups_dest_t* dest = find_queue(queue);

@@ -3,6 +3,10 @@
 // uses it. A queue name "" is the spooler's default queue.
 //
 //   spooler_status(queue)            printer-status bits (see printer.h)
+//   spooler_queue_status(state, reasons, accepting)
+//                                    the same from the queue's printer-state,
+//                                    printer-state-reasons and
+//                                    printer-is-accepting-jobs (each may be null)
 //   spooler_queue_problem(queue)     "" when the spooler knows the queue, else why not
 //   SpoolerJob job; job.start(queue, title)  false on failure; the document is open
 //   job.write(bytes)                 false when the spooler refused the data
@@ -16,6 +20,7 @@
 namespace velda {
 
 int spooler_status(const std::string& queue);
+int spooler_queue_status(const char* state, const char* reasons, const char* accepting);
 std::string spooler_queue_problem(const std::string& queue);
 
 class SpoolerJob {

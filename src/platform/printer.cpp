@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#include <poll.h>
+#include <sys/syscall.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -76,9 +78,37 @@ std::string pc_text_as_utf8(std::string_view bytes) {
 // The spooler is asked about its queue at most this often while a job runs:
 // a report checks the printer before nearly every line.
 constexpr int64_t SPOOLER_ASK_INTERVAL_MS = 1000;
+
+// While a write waits, how often (real time) the stop check is asked: keys,
+// Ctrl-C typed as the byte 3 among them, come through the keyboard, which has
+// no descriptor to wait on here.
+constexpr int STOP_LOOK_MS = 100;
+// A killed command that takes longer than this to go has SIGKILL.
+constexpr int COMMAND_TERM_MS = 1000;
+
+bool set_non_blocking(int fd) {
+    const int flags = fcntl(fd, F_GETFL);
+    return flags >= 0 && fcntl(fd, F_SETFL, flags | O_NONBLOCK) == 0;
+}
+
+// A descriptor that polls readable once the process has ended; -1 without.
+// (Through syscall: this C library declares pidfd_open without C linkage.)
+int open_process(pid_t pid) { return static_cast<int>(syscall(SYS_pidfd_open, pid, 0)); }
+
+// Waits up to ms (real) for the process to end; true once it has.
+bool wait_for_exit(int pidfd, int64_t ms) {
+    const int64_t deadline = real_monotonic_ms() + ms;
+    for (;;) {
+        const int64_t left = deadline - real_monotonic_ms();
+        pollfd p{pidfd, POLLIN, 0};
+        const int r = poll(&p, 1, static_cast<int>(left > 0 ? left : 0));
+        if (r > 0) return true;
+        if (r == 0 || errno != EINTR) return false;
+    }
+}
 }  // namespace
 
-Printer::Printer(std::string destination) {
+Printer::Printer(std::string destination, const Clock* clock) : clock_(clock) {
     if (starts_with(destination, "file:")) {
         kind_ = Kind::file;
         target_ = destination.substr(5);
@@ -131,9 +161,13 @@ int Printer::spooler_status() {
     return spooler_answer_;
 }
 
+int64_t Printer::real_ms(int ms) const {
+    return clock_ ? static_cast<int64_t>(clock_->real_ms(static_cast<uint64_t>(ms))) : ms;
+}
+
 int Printer::status() {
     constexpr int READY = PRINTER_READY;
-    if (failed_) return PRINTER_IO_ERROR;
+    if (failure_) return failure_;
     if (kind_ == Kind::cups) return spooler_status();
     if (fd_ >= 0) return READY;
     switch (kind_) {
@@ -156,7 +190,7 @@ int Printer::status() {
 
 bool Printer::open() {
     if (fd_ >= 0 || job_.open()) return true;
-    if (failed_) return false;
+    if (failure_) return false;
     switch (kind_) {
     case Kind::cups: return job_.start(target_, "VELDA");
     case Kind::file:
@@ -164,6 +198,10 @@ bool Printer::open() {
         break;
     case Kind::device:
         fd_ = ::open(target_.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
+        if (fd_ >= 0 && !set_non_blocking(fd_)) {
+            ::close(fd_);
+            fd_ = -1;
+        }
         break;
     case Kind::pipe: {
         const auto words = split_words(target_);
@@ -193,6 +231,8 @@ bool Printer::open() {
         fd_ = p[1];
         child_ = pid;
         signal(SIGPIPE, SIG_IGN);
+        // The command's end of the pipe stays blocking: only this side waits in poll.
+        if (!set_non_blocking(fd_)) return false;
         break;
     }
     case Kind::invalid: return false;
@@ -201,29 +241,75 @@ bool Printer::open() {
 }
 
 bool Printer::write(std::string_view bytes) {
-    if (!open()) return false;
+    if (stopped_) return false;
+    if (!open()) {
+        if (!failure_) failure_ = PRINTER_IO_ERROR;
+        return false;
+    }
     const bool ok = kind_ == Kind::device ? send(bytes) : send(pc_text_as_utf8(bytes));
-    if (!ok) failed_ = true;
+    if (!ok && !stopped_ && !failure_) failure_ = PRINTER_IO_ERROR;
     return ok;
 }
 
 bool Printer::send(std::string_view bytes) {
     if (kind_ == Kind::cups) return job_.write(bytes);
+    int64_t deadline = real_monotonic_ms() + real_ms(PRINTER_STALL_MS);
     while (!bytes.empty()) {
         const ssize_t n = ::write(fd_, bytes.data(), bytes.size());
-        if (n < 0) {
-            if (errno == EINTR) continue;
+        if (n > 0) {
+            bytes.remove_prefix(static_cast<size_t>(n));
+            deadline = real_monotonic_ms() + real_ms(PRINTER_STALL_MS);
+        } else if (n < 0 && errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK) {
+            return false;
+        } else if (!wait_for_room(deadline)) {
             return false;
         }
-        bytes.remove_prefix(static_cast<size_t>(n));
     }
     return true;
 }
 
+// The printer takes nothing now: waits for room, a stop or the stall limit.
+bool Printer::wait_for_room(int64_t deadline_ms) {
+    if (stop_ && stop_()) {
+        stopped_ = true;
+        return false;
+    }
+    const int64_t left = deadline_ms - real_monotonic_ms();
+    if (left <= 0) {
+        failure_ = PRINTER_TIME_OUT;
+        return false;
+    }
+    pollfd p{fd_, POLLOUT, 0};
+    const int r = poll(&p, 1, static_cast<int>(stop_ && left > STOP_LOOK_MS ? STOP_LOOK_MS : left));
+    // An error or hang-up on the descriptor is told by the next write.
+    return r >= 0 || errno == EINTR;
+}
+
+// Closes the command's input and reaps it: it gets the stall limit to end
+// after a whole job, none after a cut one.
+bool Printer::end_command(bool whole_job) {
+    const int pidfd = open_process(child_);
+    // Without a descriptor to wait on (an old kernel), a whole job waits as long as it takes.
+    bool ended = whole_job && (pidfd < 0 || wait_for_exit(pidfd, real_ms(PRINTER_STALL_MS)));
+    if (!ended) {
+        killed_ = whole_job;
+        kill(child_, SIGTERM);
+        if (pidfd < 0 || !wait_for_exit(pidfd, real_ms(COMMAND_TERM_MS))) kill(child_, SIGKILL);
+    }
+    if (pidfd >= 0) ::close(pidfd);
+    int st = 0;
+    while (waitpid(child_, &st, 0) < 0 && errno == EINTR) {
+    }
+    child_ = -1;
+    return ended && WIFEXITED(st) && WEXITSTATUS(st) == 0;
+}
+
 bool Printer::finish() {
-    bool ok = !failed_;
+    const bool whole = !failure_ && !stopped_;
+    bool ok = whole;
+    killed_ = false;
     if (job_.open()) {
-        if (failed_) job_.cancel();
+        if (!whole) job_.cancel();
         else ok = job_.finish();
     }
     if (fd_ >= 0) {
@@ -231,14 +317,9 @@ bool Printer::finish() {
         if (::close(fd_) != 0) ok = false;
         fd_ = -1;
     }
-    if (child_ > 0) {
-        int st = 0;
-        while (waitpid(child_, &st, 0) < 0 && errno == EINTR) {
-        }
-        ok = ok && WIFEXITED(st) && WEXITSTATUS(st) == 0;
-        child_ = -1;
-    }
-    failed_ = false;
+    if (child_ > 0 && !end_command(whole)) ok = false;
+    failure_ = 0;
+    stopped_ = false;
     return ok;
 }
 

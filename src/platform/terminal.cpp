@@ -18,6 +18,7 @@
 #include <ncursesw/term.h>
 
 #include "platform/cp437.h"
+#include "platform/ctrl_break.h"
 #include "platform/escape_keys.h"
 #include "platform/serial_lock.h"
 
@@ -212,7 +213,9 @@ TerminalStart TerminalScreen::start() {
     struct sigaction sa{};
     sa.sa_handler = restore_from_signal;
     sigemptyset(&sa.sa_mask);
-    for (int sig : {SIGTERM, SIGHUP, SIGINT, SIGQUIT}) sigaction(sig, &sa, nullptr);
+    for (int sig : {SIGTERM, SIGHUP, SIGQUIT}) sigaction(sig, &sa, nullptr);
+    // Ctrl-Break stops a report and nothing else: unsaved changes must outlive it.
+    catch_ctrl_break();
     watch_resizes();
     shadow_valid_ = false;
     return TerminalStart::started;

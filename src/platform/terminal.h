@@ -17,8 +17,9 @@ class TerminalScreen {
 public:
     // Takes over the terminal; the terminal is given back (modes, keypad and
     // cursor keys, alternate screen, cursor) by shutdown(), at exit, and on
-    // SIGTERM, SIGHUP, SIGINT and SIGQUIT. A terminal without cursor
-    // addressing (TERM=dumb) is refused before anything is drawn.
+    // SIGTERM, SIGHUP and SIGQUIT; SIGINT (Ctrl-Break) ends nothing. A
+    // terminal without cursor addressing (TERM=dumb) is refused before
+    // anything is drawn.
     [[nodiscard]] TerminalStart start();
     void shutdown();
     // Lends the terminal to a child program and takes it back with a full redraw.

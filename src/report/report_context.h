@@ -25,6 +25,10 @@ struct ReportState {
     int16_t report_top = 0;
     // The last report was stopped by a key, which waits for the menu bar.
     bool stopped_by_key = false;
+    // ... or by Ctrl-Break or a printer failure, which leave no key behind.
+    bool broken_off = false;
+    // Stopped either way: the menu bar comes next, not the last editor.
+    bool stopped() const { return stopped_by_key || broken_off; }
 };
 
 struct ReportContext {

@@ -1,50 +1,22 @@
 #include "report/report_output.h"
 
-#include <csignal>
-
+#include "platform/ctrl_break.h"
 #include "texts/report_texts.h"
 #include "ui/screen.h"
 
 namespace velda {
 
-namespace {
-
-// Ctrl-Break while printing: a SIGINT (from outside the terminal's raw mode)
-// stops the report instead of ending the program. Byte 3 typed at the
-// terminal is a waiting key and stops it like any other.
-volatile sig_atomic_t g_break = 0;
-struct sigaction g_previous_int {};
-int g_watchers = 0;
-
-void on_break(int) { g_break = 1; }
-
-void watch_break() {
-    if (g_watchers++ > 0) return;
-    g_break = 0;
-    struct sigaction sa {};
-    sa.sa_handler = on_break;
-    sigemptyset(&sa.sa_mask);
-    sigaction(SIGINT, &sa, &g_previous_int);
+// Only a Ctrl-Break that comes while the report prints stops it.
+ReportOutput::ReportOutput(UiContext& ui, const std::string& destination)
+    : ui_(ui), printer_(destination, &ui.clock), breaks_at_start_(ctrl_break_count()) {
+    // A write the printer keeps waiting is stopped as printing is.
+    printer_.set_stop_check([this] { return print_check() != 0; });
 }
 
-void unwatch_break() {
-    if (--g_watchers > 0) return;
-    sigaction(SIGINT, &g_previous_int, nullptr);
-    g_break = 0;
-}
+ReportOutput::~ReportOutput() { finish(); }
 
-}  // namespace
-
-ReportOutput::ReportOutput(UiContext& ui, const std::string& destination) : ui_(ui), printer_(destination) {
-    watch_break();
-}
-
-ReportOutput::~ReportOutput() {
-    finish();
-    unwatch_break();
-}
-
-void ReportOutput::printer_failed() {
+void ReportOutput::show_printer_failure() {
+    printer_failed_ = true;
     show_error(ui_, text::PRINTER_CHECK, 3, PRINTER_MESSAGE_MS, 1);
 }
 
@@ -57,12 +29,12 @@ bool ReportOutput::begin_section() {
 
 int ReportOutput::print_check() {
     if (aborted_ || stopped_) return 1;
-    if (g_break) {
+    if (ctrl_break_count() != breaks_at_start_) {
         aborted_ = true;
         return 1;
     }
     if (printer_.status() & PRINTER_FAULT_BITS) {
-        printer_failed();
+        show_printer_failure();
         stopped_ = true;
         return 1;
     }
@@ -91,7 +63,8 @@ void ReportOutput::flush() {
     pending_.clear();
     if (!ok) {
         aborted_ = true;
-        printer_failed();
+        // Stopped by a key or Ctrl-Break, or the printer message already shown.
+        if (!printer_.stopped()) show_printer_failure();
     }
 }
 
@@ -135,9 +108,14 @@ void ReportOutput::show_printing_status() {
 
 void ReportOutput::finish() {
     flush();
-    if (!printer_.finish() && !aborted_ && bytes_ > 0) {
+    const bool ok = printer_.finish();
+    if (printer_.command_killed()) {
         aborted_ = true;
-        printer_failed();
+        printer_failed_ = true;
+        show_error(ui_, text::PRINT_COMMAND_KILLED, 3, PRINTER_MESSAGE_MS, 1);
+    } else if (!ok && !aborted_ && bytes_ > 0) {
+        aborted_ = true;
+        show_printer_failure();
     }
 }
 

@@ -18,6 +18,7 @@
 //
 // A write the printer refuses (the DOS critical error of a PC) stops the whole
 // report with the printer message; nothing ends the program.
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -52,17 +53,21 @@ public:
 
     // The report was ended for good (Ctrl-Break or a failed write).
     bool aborted() const { return aborted_; }
+    // The printer message was shown (a section or the whole report stopped).
+    bool printer_failed() const { return printer_failed_; }
 
 private:
     void emit(std::string_view bytes);
     void flush();
-    void printer_failed();
+    void show_printer_failure();
 
     UiContext& ui_;
     Printer printer_;
     bool aborted_ = false;
     bool stopped_ = false;
     bool stopped_by_key_ = false;
+    bool printer_failed_ = false;
+    int64_t breaks_at_start_;
     size_t bytes_ = 0;
     // Lines go to the printer a few kilobytes at a time, and at every page end.
     std::string pending_;

@@ -200,6 +200,7 @@ const ReportItemHandler report_item_handlers[31] = {
 
 bool run_report_item(ReportContext& ctx, int item) {
     ctx.state.stopped_by_key = false;
+    ctx.state.broken_off = false;
     if (item < 0 || item >= ITEMS) return false;
     if (!nation_allows(ctx.config, item)) {
         show_error(ctx.ui, text::NATION_NOT_MATCHED, 3, 3000, 1);
@@ -211,6 +212,7 @@ bool run_report_item(ReportContext& ctx, int item) {
     report_item_handlers[item](run);
     out.finish();
     ctx.state.stopped_by_key = out.stopped_by_key();
+    ctx.state.broken_off = out.aborted() || out.printer_failed();
     return true;
 }
 

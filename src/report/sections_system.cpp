@@ -38,8 +38,10 @@ constexpr int TIMER_PBX_CODE_PRINT = 11;  // the one Yes/No row among the timers
 
 constexpr int LIST_WIDTH = 60;
 
+// A number row is blank only for the 16-bit "not assigned": timers run to 300
+// and ACNR cadences to 255, so 255 is a setting there, shown as the screens show it.
 std::string choice_or_number(Choices c, int value) {
-    if (!c.texts) return value == -1 || value == 255 ? "" : std::to_string(value);
+    if (!c.texts) return value == NONE_VALUE ? "" : std::to_string(value);
     ReportColumn column{.kind = ValueKind::choice, .choices = c.texts, .choice_count = c.count};
     return value_text(StationIndex{}, column, value);
 }

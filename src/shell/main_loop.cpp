@@ -54,9 +54,10 @@ void handle_enter(App& app, LoopState& loop) {
     remember_screen(app, editor, editor);
     clear_rows_1_to_24(app);
     // A command returns to the last editor screen on the next pass, except a
-    // report stopped by a key: that key is left for the menu bar.
-    const bool stopped_by_key = menu == MENU_REPORT && app.report.stopped_by_key;
-    if (!editor && !stopped_by_key) app.ui.keys.push_back(0x1B);
+    // report that was stopped (a key, Ctrl-Break, the printer): the menu bar
+    // stays, with the stopping key, if any, left for it.
+    const bool stopped_report = menu == MENU_REPORT && app.report.stopped();
+    if (!editor && !stopped_report) app.ui.keys.push_back(0x1B);
     loop.redraw = true;
     draw_status_line(app.ui);
 }

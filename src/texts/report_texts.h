@@ -9,6 +9,7 @@ inline constexpr char REPORT_TITLE[] = "REPORT";
 inline constexpr char REPORT_SUBTITLE[] = " REPORT ";
 inline constexpr char REPORT_KEYS[] = "  F10: MENU    ESC: Abort";
 inline constexpr char PRINTER_CHECK[] = " Please Check Printer Status and Retry.. ";
+inline constexpr char PRINT_COMMAND_KILLED[] = " The print command did not end and was stopped ";
 inline constexpr char NO_MODIFIED_DATABASE[] = " No Modified Database... ";
 inline constexpr char PRINTING[] = "  Printing : ";
 inline constexpr char PRINTING_STOP[] = "  Press Ctrl-Break to STOP printing ... ";

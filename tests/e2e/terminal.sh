@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Without its help file the program says so on standard error and ends before
 # touching the terminal. The terminal is given back on SIGTERM and SIGHUP
-# (keypad and cursor-key modes included), a terminal without cursor addressing
-# is refused, a locale that cannot show the line characters gets them from the
-# alternate character set, and a terminal smaller than 80x25 gets a clear
-# message until it is enlarged.
+# (keypad and cursor-key modes included), SIGINT ends nothing, a terminal
+# without cursor addressing is refused, a locale that cannot show the line
+# characters gets them from the alternate character set, and a terminal
+# smaller than 80x25 gets a clear message until it is enlarged.
 source "$(dirname "$0")/lib.bash"
 
 dir="$WORK/site"; mkdir -p "$dir"
@@ -36,6 +36,20 @@ for sig in TERM HUP; do
     "$(tmux display -p -t "$SESSION" '#{keypad_flag} #{keypad_cursor_flag} #{alternate_on}')"
   tmux kill-session -t "$SESSION"
 done
+
+# SIGINT (Ctrl-Break from outside the terminal) in an editing screen ends
+# nothing: the program goes on taking keys and quits normally.
+tmux new-session -d -s "$SESSION" -x 80 -y 25 -c "$dir" \
+  "env TERM=xterm-256color VELDA_TIME_SCALE=0.05 $BIN/velda; echo VELDA-EXIT=\$?; sleep 600"
+sign_on_guest DEMO
+wait_for "F10: Menu"
+kill -INT "$(velda_pid)"
+sleep 0.5
+screen | grep -q "VELDA-EXIT" && { fail "SIGINT ended the program"; screen; }
+leave_editor
+keys M-x
+wait_for "VELDA-EXIT=0"
+tmux kill-session -t "$SESSION"
 
 # A terminal that cannot place the cursor: said on standard error, status 1,
 # and no key typed meanwhile is taken.

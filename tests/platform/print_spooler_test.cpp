@@ -13,6 +13,7 @@
 
 #include <cups/cups.h>
 
+#include "platform/print_spooler.h"
 #include "platform/printer.h"
 #include "support/test_support.h"
 
@@ -93,6 +94,36 @@ TEST_F(Spooler, QueuesThatCannotPrintAnswerWithAnErrorBit) {
     }
     Printer p("cups:no-such-queue");
     EXPECT_FALSE(p.write("x"));
+}
+
+// The queue's own words, as the spooler lists them, in printer-status terms.
+TEST(SpoolerStatus, QueueStatesMapToThePrinterStatusBits) {
+    const struct {
+        const char* state;
+        const char* reasons;
+        const char* accepting;
+        int status;
+    } cases[] = {
+        {"3", "none", "true", READY},
+        {nullptr, nullptr, nullptr, READY},
+        {"4", "media-empty-error", "true", PRINTER_OUT_OF_PAPER},
+        {"4", "media-needed", "true", PRINTER_OUT_OF_PAPER},
+        {"5", "paused,media-empty-report", "true", PRINTER_OUT_OF_PAPER},  // paper before stopped
+        {"3", "timed-out", "true", PRINTER_TIME_OUT},
+        {"4", "connecting-to-device", "true", PRINTER_TIME_OUT},
+        {"3", "offline-report", "true", PRINTER_IO_ERROR},
+        {"3", "none", "false", PRINTER_IO_ERROR},
+        {"5", "paused", "true", PRINTER_IO_ERROR},
+        {"3", "toner-empty-error", "true", PRINTER_IO_ERROR},
+        // A reason is a whole keyword's start, not any text inside one.
+        {"3", "cover-timed-out-warning", "true", READY},
+        {"3", "marker-supply-low-warning", "true", READY},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(spooler_queue_status(c.state, c.reasons, c.accepting), c.status)
+            << (c.state ? c.state : "-") << " " << (c.reasons ? c.reasons : "-") << " "
+            << (c.accepting ? c.accepting : "-");
+    }
 }
 
 TEST_F(Spooler, NoSpoolerIsATimeOut) {

@@ -5,6 +5,7 @@
 
 #include <sys/stat.h>
 
+#include "platform/clock.h"
 #include "platform/printer.h"
 #include "support/test_support.h"
 
@@ -84,6 +85,50 @@ TEST(Printer, PipeCommandThatFailsOrStopsReadingFailsTheJob) {
         EXPECT_FALSE(p.write(std::string(1 << 20, 'x')));
         p.finish();
     }
+}
+
+// A print command that stays alive but never reads (a wedged printer behind
+// it): the write is a time-out, not a hang, and the command does not outlive
+// the job. Time runs a thousand times fast: the 30 s limit is 30 ms.
+TEST(Printer, ACommandThatNeverReadsIsATimeOutAndIsKilled) {
+    SystemClock fast(0.001);
+    const std::string more_than_a_pipe_holds(1 << 20, 'x');
+    {
+        Printer p("pipe:sleep 100", &fast);
+        EXPECT_FALSE(p.write(more_than_a_pipe_holds));
+        EXPECT_FALSE(p.stopped());
+        EXPECT_EQ(p.status(), PRINTER_TIME_OUT);
+        EXPECT_FALSE(p.finish());
+        EXPECT_FALSE(p.command_killed()) << "a cut job's command is ended without a word";
+    }
+    {
+        // The whole job went into the pipe, but the command never ends.
+        Printer p("pipe:sleep 100", &fast);
+        EXPECT_TRUE(p.write("report"));
+        EXPECT_FALSE(p.finish());
+        EXPECT_TRUE(p.command_killed());
+    }
+    {
+        // One that ends in time is no killed command.
+        Printer p("pipe:true", &fast);
+        EXPECT_TRUE(p.finish());
+        EXPECT_FALSE(p.command_killed());
+    }
+}
+
+// The stop check ends a write the printer keeps waiting, long before the
+// stall limit (real time here: 30 s), and the job is not a failure.
+TEST(Printer, TheStopCheckEndsAWaitingWrite) {
+    Printer p("pipe:sleep 100");
+    int asked = 0;
+    p.set_stop_check([&] { return ++asked == 3; });
+    EXPECT_FALSE(p.write(std::string(1 << 20, 'x')));
+    EXPECT_TRUE(p.stopped());
+    EXPECT_EQ(asked, 3);
+    EXPECT_EQ(p.status() & PRINTER_FAULT_BITS, 0);
+    EXPECT_FALSE(p.write("more")) << "a stopped job takes nothing more";
+    EXPECT_FALSE(p.finish());
+    EXPECT_FALSE(p.command_killed());
 }
 
 TEST(Printer, SplitWordsHonoursQuotes) {

@@ -102,5 +102,26 @@ TEST(TerminalScreen, AResizeDuringAKeyWaitIsShownAndTheWaitGoesOn) {
     EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << run.status;
 }
 
+// Ctrl-Break outside a print job (a SIGINT) neither ends the program nor
+// loses the key wait it comes in; SIGTERM still ends it.
+TEST(TerminalScreen, CtrlBreakEndsNothing) {
+    const SmallRun run = run_small(
+        [](TerminalKeyboard& keyboard) {
+            std::raise(SIGINT);
+            (void)keyboard.key_waiting();
+            std::raise(SIGINT);
+            return 0;
+        },
+        false);
+    EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << run.status;
+    const SmallRun ended = run_small(
+        [](TerminalKeyboard&) {
+            std::raise(SIGTERM);
+            return 0;
+        },
+        false);
+    EXPECT_TRUE(WIFEXITED(ended.status) && WEXITSTATUS(ended.status) == 128 + SIGTERM) << ended.status;
+}
+
 }  // namespace
 }  // namespace velda

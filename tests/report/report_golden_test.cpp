@@ -20,6 +20,7 @@ void small_fixture(ReportRig<>& r) {
     auto& t = r.db.timer_options.timers;
     t.fill(0);
     t[0] = 30;
+    t[1] = 255;  // a setting (000-300 s), not an empty value
     t[11] = 1;  // PBX Code Print: Yes
     t[42] = 3;
     HuntGroup& g = r.db.hunt_groups.groups[1];  // group 2, code 621
@@ -38,13 +39,15 @@ void small_fixture(ReportRig<>& r) {
     r.db.speed_dial.bin_co_line[0] = 2;
     r.db.speed_dial.bin_line_kind[0] = LINE_KIND_CO_LINE;
     set_slot_text(r.db.speed_dial.bin_number[799], "112");
+    r.db.acnr.cadences = {255, 0, 40, -1, 0, 0, 0, 0};  // 255 a setting, -1 unset
 }
 
 TEST(ReportGolden, SectionsPrintExactly) {
     const struct {
         int item;
         const char* file;
-    } cases[] = {{2, "timers.txt"}, {5, "hunt_group.txt"}, {9, "all_stations.txt"}, {13, "speed_dial.txt"}};
+    } cases[] = {{2, "timers.txt"}, {5, "hunt_group.txt"}, {9, "all_stations.txt"}, {13, "speed_dial.txt"},
+                 {21, "acnr.txt"}};
     for (const auto& c : cases) {
         ReportRig<> r;
         small_fixture(r);

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
+#include <thread>
 
+#include <unistd.h>
+
+#include "platform/ctrl_break.h"
 #include "report/report_sections.h"
 #include "report_rig.h"
 #include "texts/link_texts.h"
@@ -201,11 +206,11 @@ TEST(ReportPrinting, ModifiedCoLinesListOnlyTheChangedLines) {
     EXPECT_EQ(count_of(r.printed(), "RING ASSIGNMENT"), 1);
 }
 
-// Ctrl-Break while printing stops the report like a key and ends nothing;
-// the program's own SIGINT handling is back afterwards.
+// Ctrl-Break while printing stops the report like a key and ends nothing; one
+// that came before a report does not stop it, nor does one between reports
+// end the program.
 TEST(ReportPrinting, CtrlBreakStopsTheReportAndNotTheProgram) {
-    struct sigaction before {};
-    sigaction(SIGINT, nullptr, &before);
+    catch_ctrl_break();
     ReportRig<test::LateKeyboard> r;
     r.keys.after = 100;
     r.keys.signal = SIGINT;
@@ -214,9 +219,10 @@ TEST(ReportPrinting, CtrlBreakStopsTheReportAndNotTheProgram) {
     EXPECT_NE(printed.find("SYSTEM TIMERS"), std::string::npos);
     EXPECT_EQ(printed.find("ISDN DID TABLE"), std::string::npos);
     EXPECT_FALSE(r.keys.key_waiting());
-    struct sigaction after {};
-    sigaction(SIGINT, nullptr, &after);
-    EXPECT_EQ(after.sa_handler, before.sa_handler);
+    std::raise(SIGINT);  // at the menu: the test program lives on
+    ReportRig<> again;
+    ASSERT_TRUE(run_report_item(again.ctx, 0));
+    EXPECT_NE(again.printed().find("ISDN DID TABLE"), std::string::npos) << "an old Ctrl-Break stopped it";
 }
 
 // A write the printer refuses stops the report with the printer message,
@@ -227,6 +233,78 @@ TEST(ReportPrinting, AFailedWriteStopsTheWholeReport) {
     r.keys.enter();
     EXPECT_EQ(code_of(report_screen(r.ctx)), 0);
     EXPECT_EQ(r.shown(text::PRINTER_CHECK), 1);
+}
+
+// However a report was stopped, the menu bar comes next (a key, Ctrl-Break,
+// a printer off line, a write the printer refused); one that ran to its end
+// goes back to the last editor.
+TEST(ReportPrinting, EveryWayOfStoppingLeavesTheMenuBarNext) {
+    catch_ctrl_break();
+    const struct Case {
+        const char* name;
+        const char* late_key;
+        int signal;
+        const char* destination;  // "" keeps the rig's file
+        bool by_key, stopped;
+    } cases[] = {
+        {"key", "k", 0, "", true, true},
+        {"Ctrl-Break", "", SIGINT, "", false, true},
+        {"printer off line", "", 0, "no-such-folder/PRN.TXT", false, true},
+        {"failed write", "", 0, "/dev/full", false, true},
+        {"to the end", "", 0, "", false, false},
+    };
+    for (const Case& c : cases) {
+        ReportRig<test::LateKeyboard> r;
+        r.state.stopped_by_key = !c.stopped;  // left from an earlier report
+        r.state.broken_off = !c.stopped;
+        r.keys.after = 20;
+        r.keys.late = c.late_key;
+        r.keys.signal = c.signal;
+        if (*c.destination) r.destination = "file:" + (c.destination[0] == '/' ? c.destination : r.dir.file(c.destination));
+        ASSERT_TRUE(run_report_item(r.ctx, 1)) << c.name;
+        EXPECT_EQ(r.state.stopped_by_key, c.by_key) << c.name;
+        EXPECT_EQ(r.state.stopped(), c.stopped) << c.name;
+    }
+}
+
+// A print command that stays alive and never reads: the report is not hung.
+// With the fake clock the printer's limits are zero, so the first write that
+// has to wait is a time-out and the command gets no time to end.
+TEST(ReportPrinting, ACommandThatNeverReadsFailsTheReportAndIsStopped) {
+    const struct {
+        int item;
+        const char* message;
+    } cases[] = {
+        {0, text::PRINTER_CHECK},         // ALL DATABASE: more than the pipe holds
+        {2, text::PRINT_COMMAND_KILLED},  // TIMERS: all in the pipe, but the command never ends
+    };
+    for (const auto& c : cases) {
+        ReportRig<> r;
+        r.destination = "pipe:sleep 100";
+        ASSERT_TRUE(run_report_item(r.ctx, c.item));
+        EXPECT_EQ(r.messages.size(), 1u) << c.item;
+        EXPECT_EQ(r.shown(c.message), 1) << c.item;
+        EXPECT_TRUE(r.state.broken_off) << c.item;
+    }
+}
+
+// Ctrl-Break while a write waits on a printer that takes nothing stops the
+// report at once, long before the 30 s stall limit (real time here), with no
+// printer message.
+TEST(ReportPrinting, CtrlBreakStopsAWriteThePrinterKeepsWaiting) {
+    catch_ctrl_break();
+    ReportRig<ScriptedKeyboard, SystemClock> r;
+    r.destination = "pipe:sleep 100";
+    r.clock.set_before_wait(nullptr);
+    std::thread breaker([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        kill(getpid(), SIGINT);
+    });
+    ASSERT_TRUE(run_report_item(r.ctx, 0));
+    breaker.join();
+    EXPECT_EQ(r.con.row_text(25).find(text::PRINTER_CHECK), std::string::npos);
+    EXPECT_TRUE(r.state.broken_off);
+    EXPECT_FALSE(r.state.stopped_by_key);
 }
 
 TEST(ReportPrinting, PrintingLeavesTheDatabaseAndFlagsAlone) {

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "report/report_screen.h"
@@ -44,8 +45,10 @@ protected:
     bool live() const override { return false; }
 };
 
-template <class Keys = ScriptedKeyboard>
-struct ReportRig : ProgramParts<Keys> {
+// A SystemClock in place of the FakeClock gives the printer's time limits
+// real time (the fake one makes them zero).
+template <class Keys = ScriptedKeyboard, class ClockType = FakeClock>
+struct ReportRig : ProgramParts<Keys, ClockType> {
     TempDir dir;
     std::string destination = "file:" + dir.file("PRN.TXT");
     ReportState state;
@@ -56,12 +59,14 @@ struct ReportRig : ProgramParts<Keys> {
     ReportRig() {
         // A message waits more than once (its sound, its time): one entry per
         // message shown, told apart by the sound each one starts with.
-        this->clock.on_sleep = [this](uint64_t) {
-            const std::string row = this->con.row_text(25);
-            const size_t sounds = this->speaker.played().size();
-            if (messages.empty() || messages.back() != row || sounds != last_sounds_) messages.push_back(row);
-            last_sounds_ = sounds;
-        };
+        if constexpr (std::is_same_v<ClockType, FakeClock>) {
+            this->clock.on_sleep = [this](uint64_t) {
+                const std::string row = this->con.row_text(25);
+                const size_t sounds = this->speaker.played().size();
+                if (messages.empty() || messages.back() != row || sounds != last_sounds_) messages.push_back(row);
+                last_sounds_ = sounds;
+            };
+        }
     }
     std::string printed() const { return slurp(dir.file("PRN.TXT")); }
     int shown(const std::string& text) const {
