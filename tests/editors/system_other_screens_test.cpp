@@ -43,18 +43,34 @@ TEST_P(SystemOtherScreens, EveryValueTheScreensAcceptComesBackThroughTheRecords)
     SystemRig rig;
     rig.config.ksu_version_level = GetParam();
     const bool full = GetParam() >= 1;
-    EXPECT_EQ(rig.run(smdr_screen, "127" + ENTER + "126" + ENTER + repeat(DOWN, 6) + "999999" + ENTER + "ab1" + ENTER + "*#" + ENTER +
-                                       F10),
+    // Every row at a limit: options 126 and 0, the widest texts, "*#" where dial characters go.
+    EXPECT_EQ(rig.run(smdr_screen, "127" + ENTER + "126" + ENTER + "0" + ENTER + repeat("126" + ENTER, 5) + "999999" +
+                                       ENTER + "ab1" + ENTER + repeat("*#" + ENTER, SMDR_SHORT_TEXTS) + F10),
               24);
     EXPECT_EQ(rig.db.smdr.options[0], 126) << "127 would travel as not assigned";
+    EXPECT_EQ(rig.db.smdr.options[1], 0);
+    EXPECT_EQ(rig.db.smdr.options[6], 126);
+    EXPECT_EQ(rig.db.smdr.numeric_setting, 999999);
     EXPECT_EQ(std::string(slot_text(rig.db.smdr.text)), "AB1");
+    EXPECT_EQ(std::string(slot_text(rig.db.smdr.short_texts[4])), "*#");
     EXPECT_TRUE(rig.marked(MOD_SMDR));
-    // Attendant 1 to station 105, attendant 2 emptied; DID digit 10 (level 1 on) to 9.
-    std::string keys = "105" + ENTER + BACKSPACE + ENTER + repeat(DOWN, 9) + "9" + ENTER;
-    if (full) keys += repeat(DOWN, 6) + "991231" + ENTER + "2359" + ENTER + repeat(DOWN, 9) + "9" + ENTER;
+    // Attendant 1 to station 105, attendant 2 emptied, attendant 5 to the last station;
+    // every DID text, digit option and (level 1 on) DID digit at its limit.
+    std::string keys = "105" + ENTER + BACKSPACE + ENTER + DOWN + DOWN + "291" + ENTER +
+                       repeat("*#" + ENTER, DID_TEXT_COUNT) + "*#09" + ENTER + repeat("9" + ENTER, ATTENDANT_DIGIT_OPTIONS);
+    if (full) keys += "991231" + ENTER + "2359" + ENTER + repeat("9" + ENTER, DID_DIGIT_COUNT);
     EXPECT_EQ(rig.run(attendant_screen, keys + F10), 24);
-    EXPECT_EQ(rig.db.attendant.attendants[0], 5);
-    EXPECT_EQ(rig.db.attendant.attendants[1], -1);
+    const AttendantDid& a = rig.db.attendant;
+    EXPECT_EQ(a.attendants[0], 5);
+    EXPECT_EQ(a.attendants[1], -1);
+    EXPECT_EQ(a.attendants[4], 191);
+    EXPECT_EQ(std::string(slot_text(a.did_texts[4])), "*#");
+    EXPECT_EQ(std::string(slot_text(a.extra_text)), "*#09");
+    for (int16_t d : a.digit_options) EXPECT_EQ(d, 9);
+    if (full) {
+        EXPECT_EQ(std::string(slot_text(a.time_text)), "2359");
+        for (int16_t d : a.did_digits) EXPECT_EQ(d, 9);
+    }
     EXPECT_TRUE(rig.marked(MOD_ATTENDANT));
     // Slot 1: 15 and 3; slot 2's type emptied.
     EXPECT_EQ(rig.run(slot_assignment_screen, "15" + ENTER + "3" + ENTER + "7" + ENTER + UP + BACKSPACE + ENTER +
@@ -71,9 +87,11 @@ TEST_P(SystemOtherScreens, EveryValueTheScreensAcceptComesBackThroughTheRecords)
     EXPECT_TRUE(back.attendant.attendants == rig.db.attendant.attendants);
     EXPECT_TRUE(back.attendant.digit_options == rig.db.attendant.digit_options);
     EXPECT_TRUE(back.attendant.did_texts == rig.db.attendant.did_texts);
+    EXPECT_EQ(std::string(slot_text(back.attendant.extra_text)), "*#09");
     if (full) {
         EXPECT_TRUE(back.attendant.did_digits == rig.db.attendant.did_digits);
         EXPECT_EQ(std::string(slot_text(back.attendant.date_text)), "991231");
+        EXPECT_EQ(std::string(slot_text(back.attendant.time_text)), "2359");
     }
     EXPECT_TRUE(back.slot_assignment == rig.db.slot_assignment);
     EXPECT_TRUE(back.modem_assignment == rig.db.modem_assignment);
