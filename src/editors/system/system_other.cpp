@@ -165,10 +165,6 @@ void copy_slots_out(const SlotAssignment& s, std::array<int16_t, N_>& v) {
 
 std::string text_of(const char* buffer) { return buffer; }
 
-}  // namespace
-
-namespace {
-
 // The SMDR texts as the list's buffers: the numeric setting as 6 digits.
 struct SmdrTexts {
     explicit SmdrTexts(const Smdr& s) {
