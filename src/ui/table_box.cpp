@@ -20,7 +20,7 @@ void draw_table_box(UiContext& ui, const TableBox& b) {
     full_screen_window(ui);
     set_colour(ui, COLOUR_WORK);
     draw_box_plain(ui, b.left, b.top, b.right, b.bottom, true);
-    const int line = b.top + 2;
+    const int line = table_heading_line(b);
     draw_hline(ui, b.left + 1, line, b.right - 1, box::LIGHT_H);
     put_char_at(ui, b.left, line, box::DOUBLE_V_LIGHT_RIGHT);
     put_char_at(ui, b.right, line, box::DOUBLE_V_LIGHT_LEFT);
@@ -29,6 +29,12 @@ void draw_table_box(UiContext& ui, const TableBox& b) {
         put_char_at(ui, x, b.top, box::DOUBLE_H_DOWN_LIGHT);
         put_char_at(ui, x, line, box::LIGHT_CROSS);
         put_char_at(ui, x, b.bottom, box::DOUBLE_H_UP_LIGHT);
+    }
+    for (int x : b.double_separators) {
+        draw_vline(ui, x, b.top + 1, b.bottom - 1, box::DOUBLE_V);
+        put_char_at(ui, x, b.top, box::DOUBLE_H_DOWN);
+        put_char_at(ui, x, line, box::LIGHT_H_CROSS_DOUBLE);
+        put_char_at(ui, x, b.bottom, box::DOUBLE_H_UP);
     }
     for (int x : b.dividers) {
         draw_vline(ui, x, line + 1, b.bottom - 1, box::LIGHT_V);

@@ -8,8 +8,10 @@
 //   table_heading_row(box)   the row of the headings; table_first_row(box) the first entry row
 //
 // `separators` run the whole height (from the top edge to the bottom edge, as
-// between two lists); `dividers` start under the heading line (as between an
-// entry's number and its text).
+// between two lists), `double_separators` too in double line (as between the
+// groups of a grid); `dividers` start under the heading line (as between an
+// entry's number and its text). The heading line lies under `heading_rows`
+// rows of headings.
 #include <span>
 
 #include "ui/context.h"
@@ -21,10 +23,13 @@ struct TableBox {
     std::span<const int> separators = {};
     std::span<const int> dividers = {};
     const char* title = nullptr;  // shown "[ title ]", centred on the top edge
+    std::span<const int> double_separators = {};
+    int heading_rows = 1;
 };
 
 constexpr int table_heading_row(const TableBox& b) { return b.top + 1; }
-constexpr int table_first_row(const TableBox& b) { return b.top + 3; }
+constexpr int table_heading_line(const TableBox& b) { return b.top + 1 + b.heading_rows; }
+constexpr int table_first_row(const TableBox& b) { return table_heading_line(b) + 1; }
 
 void draw_table_box(UiContext& ui, const TableBox& box);
 

@@ -24,15 +24,28 @@ TEST(ExtContacts, AnLbcContactNeedsItsStationAndGivesItTheBell) {
 }
 
 TEST(ExtContacts, LimitsOfTypesAndDuplicateStations) {
-    ContactRig rig;
-    for (int c = 1; c <= 4; ++c) rig.contact(c) = ExtContact{0, static_cast<int16_t>(c)};
-    rig.contact(6) = ExtContact{2, -1};
-    // Contact 5: a fifth LBC, then EXT1 (held by 6): both refused.
-    EXPECT_EQ(rig.run(external_contacts_screen, repeat(DOWN, 4) + " " + ENTER + "   " + ENTER + F10), 24);
-    EXPECT_EQ(rig.contact(5).contact_type, -1);
-    int refusals = 0;
-    for (const auto& b : rig.bottom_during_pauses) refusals += b.find(" Out of max_cnt... ") != std::string::npos;
-    EXPECT_GE(refusals, 2);
+    // Four LBC contacts and an EXT1 held by contact 6; contact 5 tries one type
+    // at a time (n Spaces from empty give type n - 1), so a refusal names its type.
+    struct Case {
+        const char* type;
+        int spaces;
+        int16_t type_after;
+    };
+    const Case cases[] = {
+        {"fifth LBC", 1, -1},
+        {"fifth contact as DOOR", 2, 1},
+        {"second EXT1", 3, -1},
+        {"first EXT2", 4, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        ContactRig rig;
+        for (int k = 1; k <= 4; ++k) rig.contact(k) = ExtContact{0, static_cast<int16_t>(k)};
+        rig.contact(6) = ExtContact{2, -1};
+        EXPECT_EQ(rig.run(external_contacts_screen, repeat(DOWN, 4) + repeat(" ", c.spaces) + ENTER + F10), 24);
+        EXPECT_EQ(rig.contact(5).contact_type, c.type_after);
+        EXPECT_EQ(rig.saw(" Out of max_cnt... "), c.type_after < 0);
+    }
     // Contact 2's station to the station of contact 1: a duplicate device.
     ContactRig dup;
     dup.contact(1) = ExtContact{0, 1};

@@ -117,14 +117,14 @@ TEST(HuntAttributes, AGrpDestinationIsTypedAsTheGroupsAccessCode) {
     EXPECT_TRUE(rig.marked(MOD_HUNT_GROUPS));
 }
 
-TEST(HuntAttributes, EscKeepsTheStoredAttributesAndRangesAreChecked) {
+TEST(HuntAttributes, EscKeepsTheStoredAttributesButMarksAnEditedCopy) {
     HuntRig rig;
     rig.assign(1, 1);
-    EXPECT_EQ(rig.run(hunt_group_screen, ENTER + "100" + ENTER + "500" + ENTER + ESC + F10), 24);
+    EXPECT_EQ(rig.run(hunt_group_screen, ENTER + "100" + ENTER + "50" + ENTER + "500" + ENTER + ESC + F10), 24);
     EXPECT_TRUE(rig.saw(" Invalid Input... "));  // 100 is past 99 s
     EXPECT_EQ(rig.group(1).attributes[0], 15);
     EXPECT_EQ(rig.group(1).attributes[1], 999);
-    EXPECT_FALSE(rig.changes.modified(MOD_HUNT_GROUPS));
+    EXPECT_TRUE(rig.marked(MOD_HUNT_GROUPS)) << "the working copy differed when ESC left";
     // The same through F10 stores it; a "Sta" destination takes a station number.
     EXPECT_EQ(rig.run(hunt_group_screen, ENTER + DOWN + "500" + ENTER + DOWN + DOWN + " " + ENTER + "105" + ENTER +
                                              F10 + F10),
@@ -133,6 +133,38 @@ TEST(HuntAttributes, EscKeepsTheStoredAttributesAndRangesAreChecked) {
     EXPECT_EQ(rig.group(1).attributes[4], 1);
     EXPECT_EQ(rig.group(1).attributes[5], 5);
     EXPECT_TRUE(rig.marked(MOD_HUNT_GROUPS));
+}
+
+// A destination stored under one type means nothing under another, so a new
+// type on the row above empties it; the same type typed again keeps it.
+TEST(HuntAttributes, ADestinationIsClearedOnlyWhenTheTypeAboveItChanges) {
+    struct Case {
+        int type;
+        int type_row;
+        std::string presses;  // Space presses on the type row before Enter
+        int16_t type_after;
+        int16_t destination_after;
+    };
+    const Case cases[] = {
+        {1, 4, "", 1, 5},     // Sta again
+        {1, 4, " ", 2, -1},   // Sta -> Grp
+        {1, 4, "  ", 0, -1},  // Sta -> none
+        {3, 8, " ", 2, -1},   // UCD, the second destination pair
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "type " << c.type << " row " << c.type_row << " presses " << c.presses.size());
+        HuntRig rig;
+        rig.assign(1, c.type);
+        auto& a = rig.group(1).attributes;
+        for (int row = c.type_row - 2; row <= c.type_row; row += 2) {  // the pair above as well, when there is one
+            a[static_cast<size_t>(row)] = 1;
+            a[static_cast<size_t>(row + 1)] = 5;
+        }
+        EXPECT_EQ(rig.run(hunt_group_screen, ENTER + repeat(DOWN, c.type_row) + c.presses + ENTER + F10 + F10), 24);
+        EXPECT_EQ(a[static_cast<size_t>(c.type_row)], c.type_after);
+        EXPECT_EQ(a[static_cast<size_t>(c.type_row + 1)], c.destination_after);
+        EXPECT_EQ(a[static_cast<size_t>(c.type_row - 1)], 5) << "the row above the type is not its destination";
+    }
 }
 
 }  // namespace

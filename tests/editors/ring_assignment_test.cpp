@@ -90,5 +90,31 @@ TEST(RingAssignment, TheRingListShowsNonePortsAndTheHuntLine) {
     EXPECT_TRUE(bad.saw(" Invalid Input... "));
 }
 
+// Each period qualifies for the hunt line by its own list: port 0 without a
+// code and a hunt group 1..30.
+TEST(RingAssignment, TheHuntLineNamesThePeriodsThatRingTheGroup) {
+    struct Case {
+        int day_code, day_hunt, night_code, night_hunt;
+        const char* line;  // nullptr: no hunt line
+    };
+    const Case cases[] = {
+        {RING_NONE, 1, 2, 0, " 620: Day only"},
+        {3, 0, RING_NONE, 2, " 621: Night only"},  // the day list rings station 100
+        {RING_NONE, 1, RING_NONE, 1, " 620: 24 Hour"},
+        {RING_NONE, 0, RING_NONE, 0, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line ? c.line : "no line");
+        RingRig rig;
+        set_ring_nibble(rig.ring(4).day_ring, 0, c.day_code);
+        set_ring_nibble(rig.ring(4).night_ring, 0, c.night_code);
+        rig.ring(4).day_hunt = static_cast<uint8_t>(c.day_hunt);
+        rig.ring(4).night_hunt = static_cast<uint8_t>(c.night_hunt);
+        EXPECT_EQ(rig.run(ring_assignment_screen, "2" + std::string("04") + ENTER + PGDN + F10), 24);
+        for (const char* text : {" 620: Day only", " 621: Night only", " 620: 24 Hour"})
+            EXPECT_EQ(rig.screen_has(text), c.line && std::string(c.line) == text) << text;
+    }
+}
+
 }  // namespace
 }  // namespace velda::test

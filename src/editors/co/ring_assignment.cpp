@@ -374,9 +374,13 @@ private:
             }
             put_at(ui_, 5, row, s);
         }
-        if (page == 1 && ring_nibble(r.day_ring, 0) == RING_NONE) {
-            const bool day = r.day_hunt >= 1 && r.day_hunt <= MAX_GROUP;
-            const bool night = r.night_hunt >= 1 && r.night_hunt <= MAX_GROUP;
+        // A period rings the group when its own list leaves port 0 without a code.
+        const auto rings_group = [](const auto& list, int hunt) {
+            return ring_nibble(list, 0) == RING_NONE && hunt >= 1 && hunt <= MAX_GROUP;
+        };
+        if (page == 1) {
+            const bool day = rings_group(r.day_ring, r.day_hunt);
+            const bool night = rings_group(r.night_ring, r.night_hunt);
             if (day || night) {
                 const int g = day ? r.day_hunt : r.night_hunt;
                 char s[32];

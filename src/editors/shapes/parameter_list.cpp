@@ -120,6 +120,12 @@ int edit_row(UiContext& ui, const ParameterList& list, const ParameterCursor& c,
     return k;
 }
 
+void after_store(UiContext& ui, const ParameterList& list, const ParameterCursor& c) {
+    if (!list.on_store) return;
+    list.on_store(list.store_data, c.row);
+    draw_page(ui, list, c);
+}
+
 }  // namespace
 
 void draw_parameter_screen(UiContext& ui, const char* title, const char* subtitle) {
@@ -195,6 +201,7 @@ ScreenResult run_parameter_list(UiContext& ui, const ParameterList& list, Parame
         bool stored = false;
         const int k = edit_row(ui, list, c, stored);
         if (k == key::ENTER && !stored) continue;
+        if (stored) after_store(ui, list, c);
         if (is_move_key(k) == 1) {
             // Left and Up move up; Right, Down and Enter down; Home and End stay.
             draw_parameter_row(ui, list, c.row, c.line, PARAMETER_VALUE_COLUMN, 0);
@@ -215,6 +222,7 @@ ScreenResult run_parameter_list(UiContext& ui, const ParameterList& list, Parame
                 store_digit_string(r, r.default_text);
             else
                 r.value = r.default_value;
+            after_store(ui, list, c);
         } else if (list.style.beep_other_keys && exit != -2) {  // a refused PgUp/PgDn has beeped
             beep_error(ui);
         }

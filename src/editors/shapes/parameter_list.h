@@ -7,6 +7,8 @@
 //   draw_parameter_row(...)                        one row, plain or highlighted
 //   parameter_help(ui, list, row)                  F1 on a row
 //   draw_parameter_screen(ui, title, subtitle)     the frame the list screens share
+//   list.on_store(list.store_data, row)            after Enter or F2 stores a row: lets one row
+//                                                  re-prepare others (kind, range, label, default)
 //
 // The list shows `lines` lines (15 on the SYSTEM screens) in a window 67
 // columns wide from (style.left, 7), values at column 55.
@@ -78,6 +80,10 @@ struct ParameterList {
     int divider_column = 0;
     ParameterListStyle style{};
     const StationIndex* stations = nullptr;  // for station rows
+    // Called after Enter or F2 stored `row`; the page is drawn again after it,
+    // so a row whose form depends on another's value changes at once.
+    void (*on_store)(void* data, int row) = nullptr;
+    void* store_data = nullptr;
 };
 
 // Cursor of one list; kept by the screen so ESC from the menu bar resumes it.

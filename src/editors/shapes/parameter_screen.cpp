@@ -25,6 +25,17 @@ void prepare_rows(ParameterScreenState& state, const ParameterScreen& screen) {
     state.prepared = true;
 }
 
+struct StoreHook {
+    EditorContext& ctx;
+    ParameterScreenState& state;
+    const ParameterScreen& screen;
+};
+
+void call_store_hook(void* data, int row) {
+    auto* h = static_cast<StoreHook*>(data);
+    h->screen.on_store(h->ctx, h->state, row);
+}
+
 }  // namespace
 
 ScreenResult run_parameter_screen(EditorContext& ctx, ParameterScreenState& state,
@@ -75,6 +86,7 @@ ScreenResult run_parameter_screen(EditorContext& ctx, ParameterScreenState& stat
             ++v;
         }
     }
+    StoreHook hook{ctx, state, screen};
     const ParameterList list{.records = state.records.data(),
                              .labels = state.labels.data(),
                              .count = count,
@@ -83,7 +95,9 @@ ScreenResult run_parameter_screen(EditorContext& ctx, ParameterScreenState& stat
                              .fixed_topic = screen.fixed_topic,
                              .divider_column = PARAMETER_DIVIDER_COLUMN,
                              .style = screen.style,
-                             .stations = &current_station_index(ctx)};
+                             .stations = &current_station_index(ctx),
+                             .on_store = screen.on_store ? call_store_hook : nullptr,
+                             .store_data = &hook};
     const ScreenResult k = run_parameter_list(ctx.ui, list, state.cursor, resume);
 
     bool changed = false;

@@ -4,7 +4,8 @@
 // really changed. A new screen of this shape is a ParameterScreen and one call.
 //
 //   ParameterRow          one row as its table reads: label, kind, range, width, default
-//   ParameterScreen       the screen: menu name (row 3), title (row 4), rows, lines, help, flag, style
+//   ParameterScreen       the screen: menu name (row 3), title (row 4), rows, lines, help, flag, style,
+//                         and the hook that re-prepares rows when one is stored
 //   ParameterTable        where the rows' values live: numbers, and digit strings' buffers
 //   ParameterScreenState  the rows as adjusted for the nation, and the cursor, kept for the run
 //   run_parameter_screen  runs it; returns the key that left (F10, or PgUp/PgDn in a walk)
@@ -39,6 +40,9 @@ struct ParameterScreen {
     bool fixed_topic = false;  // ... or topic_base for every row
     int modified_flag = 0;
     ParameterListStyle style{};
+    // After Enter or F2 stores `row`: re-prepares rows that depend on it, as
+    // `adjust` does on a fresh entry (see ParameterList::on_store).
+    void (*on_store)(EditorContext&, ParameterScreenState&, int row) = nullptr;
 };
 
 // The table behind a screen. The value rows (every kind but digit strings)

@@ -1,5 +1,6 @@
 // AUTHORIZATION CODE: 600 five-digit codes, sixty a page in column order.
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -12,6 +13,7 @@
 #include "ui/field_display.h"
 #include "ui/field_edit.h"
 #include "ui/screen.h"
+#include "ui/table_box.h"
 
 namespace velda {
 
@@ -29,31 +31,21 @@ constexpr int RIGHT_LIMIT = 584;
 
 void select_window(UiContext& ui) { ui.con.window(6, 10, 74, 21); }
 
+// The box's inner lines, one every column of codes from `first`.
+template <int N>
+constexpr std::array<int, N> every_column(int first) {
+    std::array<int, N> x{};
+    for (int i = 0; i < N; ++i) x[static_cast<size_t>(i)] = first + CELL * i;
+    return x;
+}
+constexpr auto COLUMN_LINES = every_column<COLUMNS - 1>(5 + CELL);  // double, between the columns
+constexpr auto CODE_LINES = every_column<COLUMNS>(11);              // single, before each code
+
 void draw_layout(UiContext& ui) {
     draw_editor_frame(ui, text::AUTH_KEYS, text::SYSTEM_PARAMETERS_TITLE, text::AUTH_SUBTITLE);
-    set_colour(ui, COLOUR_WORK);
-    draw_hline(ui, 6, 7, 74, box::DOUBLE_H);
-    draw_hline(ui, 6, 22, 74, box::DOUBLE_H);
-    draw_hline(ui, 6, 9, 74, box::LIGHT_H);
-    for (int i = 0; i <= COLUMNS; ++i) {
-        const int x = 5 + CELL * i;
-        draw_vline(ui, x, 8, 21, box::DOUBLE_V);
-        const bool edge = i == 0 || i == COLUMNS;
-        put_at(ui, x, 7, std::string(1, static_cast<char>(i == 0 ? box::DOUBLE_DOWN_RIGHT
-                                                            : i == COLUMNS ? box::DOUBLE_DOWN_LEFT
-                                                                           : box::DOUBLE_H_DOWN)));
-        put_at(ui, x, 9, std::string(1, static_cast<char>(i == 0 ? box::DOUBLE_V_LIGHT_RIGHT
-                                                            : i == COLUMNS ? box::DOUBLE_V_LIGHT_LEFT
-                                                                           : box::LIGHT_H_CROSS_DOUBLE)));
-        put_at(ui, x, 22, std::string(1, static_cast<char>(i == 0 ? box::DOUBLE_UP_RIGHT
-                                                             : i == COLUMNS ? box::DOUBLE_UP_LEFT
-                                                                            : box::DOUBLE_H_UP)));
-        if (edge && i == COLUMNS) break;
-        const int single = 11 + CELL * i;
-        draw_vline(ui, single, 8, 21, box::LIGHT_V);
-        put_at(ui, single, 7, std::string(1, static_cast<char>(box::DOUBLE_H_DOWN_LIGHT)));
-        put_at(ui, single, 9, std::string(1, static_cast<char>(box::LIGHT_CROSS)));
-        put_at(ui, single, 22, std::string(1, static_cast<char>(box::DOUBLE_H_UP_LIGHT)));
+    draw_table_box(ui, {.left = 5, .top = 7, .right = 5 + CELL * COLUMNS, .bottom = 22, .separators = CODE_LINES,
+                        .double_separators = COLUMN_LINES});
+    for (int i = 0; i < COLUMNS; ++i) {
         put_at(ui, 6 + CELL * i, 8, text::AUTH_HEAD_CODE);
         put_at(ui, 12 + CELL * i, 8, text::AUTH_HEAD_DIGITS);
     }

@@ -13,6 +13,7 @@
 #include "ui/field_display.h"
 #include "ui/field_edit.h"
 #include "ui/screen.h"
+#include "ui/table_box.h"
 
 namespace velda {
 
@@ -31,20 +32,9 @@ void select_window(UiContext& ui) { ui.con.window(12, 12, 35, 17); }
 void draw_layout(UiContext& ui) {
     draw_editor_frame(ui, text::DEFAULT_KEYS, text::SYSTEM_PARAMETERS_TITLE, text::RELAY_SUBTITLE);
     set_colour(ui, COLOUR_WORK);
-    for (int x : {11, 16, 36}) draw_vline(ui, x, 8, 18, box::DOUBLE_V);
-    draw_vline(ui, 26, 9, 17, box::LIGHT_V);
-    draw_hline(ui, 12, 8, 35, box::DOUBLE_H);
-    draw_hline(ui, 12, 18, 35, box::DOUBLE_H);
-    draw_hline(ui, 12, 11, 35, box::LIGHT_H);
-    const struct {
-        int x, y;
-        uint8_t c;
-    } joints[] = {{11, 8, box::DOUBLE_DOWN_RIGHT}, {16, 8, box::DOUBLE_H_DOWN},     {36, 8, box::DOUBLE_DOWN_LEFT},
-                  {26, 8, box::DOUBLE_H_DOWN_LIGHT}, {11, 11, box::DOUBLE_V_LIGHT_RIGHT},
-                  {16, 11, box::LIGHT_H_CROSS_DOUBLE}, {36, 11, box::DOUBLE_V_LIGHT_LEFT}, {26, 11, box::LIGHT_CROSS},
-                  {11, 18, box::DOUBLE_UP_RIGHT},    {16, 18, box::DOUBLE_H_UP},    {36, 18, box::DOUBLE_UP_LEFT},
-                  {26, 18, box::DOUBLE_H_UP_LIGHT}};
-    for (const auto& j : joints) put_at(ui, j.x, j.y, std::string(1, static_cast<char>(j.c)));
+    static constexpr int SINGLES[] = {26}, DOUBLES[] = {16};
+    draw_table_box(ui, {.left = 11, .top = 8, .right = 36, .bottom = 18, .separators = SINGLES,
+                        .double_separators = DOUBLES, .heading_rows = 2});
     put_at(ui, 12, 9, text::RELAY_HEAD_EXT);
     put_at(ui, 12, 10, text::RELAY_HEAD_NO);
     put_at(ui, 17, 9, text::RELAY_HEAD_EXT_TYPE);

@@ -1,5 +1,6 @@
 // HUNT GROUP attributes: the type's rows in a scrolling list, edited on a
-// working copy that F10 stores and ESC drops.
+// working copy that F10 stores and ESC drops. Either way a copy that differs
+// from the entry marks the hunt groups: the installer did edit them.
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -49,11 +50,10 @@ public:
                 move(k);
                 continue;
             }
-            if (k == key::ESC) return ScreenResult::escape;
-            if (k == key::F10) {
-                ctx_.db.hunt_groups.groups[static_cast<size_t>(group_ - 1)].attributes = work_;
+            if (k == key::ESC || k == key::F10) {
+                if (k == key::F10) ctx_.db.hunt_groups.groups[static_cast<size_t>(group_ - 1)].attributes = work_;
                 if (work_ != stored_) ctx_.changes.mark(MOD_HUNT_GROUPS);
-                return ScreenResult::menu;
+                return k == key::F10 ? ScreenResult::menu : ScreenResult::escape;
             }
             if (is_move_key(k) == 1) {
                 move(k);

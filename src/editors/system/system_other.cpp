@@ -8,8 +8,10 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
+#include "database/init_database.h"
 #include "editors/shapes/parameter_screen.h"
 #include "editors/system/system_screens.h"
 #include "texts/system_other_texts.h"
@@ -25,6 +27,19 @@ namespace {
 constexpr int16_t D = FIELD_DIGIT, N = FIELD_NUMBER, S = FIELD_STATION, C = FIELD_CHOICE,
                   T = PARAMETER_DIGIT_STRING;
 constexpr int SMDR_TOPIC = 77, ATTENDANT_TOPIC = 78, SLOT_TOPIC = 79, MODEM_TOPIC = 80;
+
+// F2 gives what initialisation gives, so the tables are taken from a database
+// just initialised rather than from a second copy of its values.
+struct InitialTables {
+    Smdr smdr;
+    AttendantDid attendant;
+    ModemAssignment modem;
+};
+InitialTables initial_tables(const SystemConfig& config) {
+    const auto db = std::make_unique<CustomerDatabase>();
+    (void)init_database(*db, config);
+    return {db->smdr, db->attendant, db->modem_assignment};
+}
 
 // --- SMDR ("$") -------------------------------------------------------------
 
@@ -91,27 +106,53 @@ const ParameterScreen SLOTS{.menu_name = text::SYSTEM_PARAMETERS_TITLE, .title =
 constexpr int MODEM_PORT_ROW = 3;
 // A marked byte of port - 1; 128 would make 0xFF, "not assigned".
 constexpr int16_t MODEM_PORT_MAX = 127;
-const ParameterRow MODEM_ROWS[] = {
-    {.label = text::MODEM_LABELS[0], .kind = C, .minimum = 0, .maximum = 1, .width = 7,
-     .default_value = 1, .choice_texts = text::MODEM_MODES},
-    {.label = text::MODEM_LABELS[1], .kind = N, .minimum = 0, .maximum = 126, .width = 3, .default_value = 4},
-    {.label = text::MODEM_LABELS[2], .kind = N, .minimum = 0, .maximum = 126, .width = 3, .default_value = 1},
-    station_row(text::MODEM_STATION_LABEL),
-};
-const ParameterScreen MODEM{.menu_name = text::SYSTEM_PARAMETERS_TITLE, .title = text::MODEM_SUBTITLE,
-                            .rows = MODEM_ROWS, .topic_base = MODEM_TOPIC, .fixed_topic = true,
-                            .modified_flag = MOD_MODEM_ASSIGN, .style = {.empty_number = EmptyNumber::none}};
 
-// The port row follows the mode flag: a station, or a port number 1..128.
-void adjust_modem_port(EditorContext& ctx, ParameterScreenState& state) {
+// The port row follows the kind flag: a station, or a port number 1..127.
+void prepare_modem_port(ParameterScreenState& state, bool station) {
     ParameterRecord& r = state.records[MODEM_PORT_ROW];
-    const bool station = ctx.db.modem_assignment.options[0] != 0;
     state.labels[MODEM_PORT_ROW] = station ? text::MODEM_STATION_LABEL : text::MODEM_PORT_LABEL;
     r.kind = station ? S : N;
     r.minimum = station ? 0 : 1;
     r.maximum = station ? STATION_PORTS - 1 : MODEM_PORT_MAX;
     r.width = station ? 4 : 3;
 }
+
+void adjust_modem_port(EditorContext& ctx, ParameterScreenState& state) {
+    prepare_modem_port(state, ctx.db.modem_assignment.options[0] != 0);
+}
+
+// The table as the list's values: the kind as 0/1, an unassigned port as -1.
+std::array<int16_t, MODEM_OPTION_COUNT + 1> modem_values(const ModemAssignment& m) {
+    return {m.options[0] != 0 ? int16_t{1} : int16_t{0}, m.options[1], m.options[2],
+            m.port == NONE_BYTE ? int16_t{-1} : m.port};
+}
+
+// Initialisation's port means a port only under initialisation's kind.
+int16_t modem_port_default(const ModemAssignment& initial, bool station) {
+    const auto v = modem_values(initial);
+    return (v[0] != 0) == station ? v[MODEM_PORT_ROW] : int16_t{-1};
+}
+
+// A stored kind re-prepares the port row at once, so what is typed there next
+// is read as the kind the row shows.
+void modem_kind_stored(EditorContext& ctx, ParameterScreenState& state, int row) {
+    if (row != 0) return;
+    const bool station = state.records[0].value != 0;
+    prepare_modem_port(state, station);
+    state.records[MODEM_PORT_ROW].default_value = modem_port_default(initial_tables(ctx.config).modem, station);
+}
+
+const ParameterRow MODEM_ROWS[] = {
+    {.label = text::MODEM_LABELS[0], .kind = C, .minimum = 0, .maximum = 1, .width = 7,
+     .choice_texts = text::MODEM_MODES},
+    {.label = text::MODEM_LABELS[1], .kind = N, .minimum = 0, .maximum = 126, .width = 3},
+    {.label = text::MODEM_LABELS[2], .kind = N, .minimum = 0, .maximum = 126, .width = 3},
+    station_row(text::MODEM_STATION_LABEL),
+};
+const ParameterScreen MODEM{.menu_name = text::SYSTEM_PARAMETERS_TITLE, .title = text::MODEM_SUBTITLE,
+                            .rows = MODEM_ROWS, .topic_base = MODEM_TOPIC, .fixed_topic = true,
+                            .modified_flag = MOD_MODEM_ASSIGN, .style = {.empty_number = EmptyNumber::none},
+                            .on_store = modem_kind_stored};
 
 // The slot table's bytes as the list's values (-1 for 255), and back.
 template <size_t N_>
@@ -124,47 +165,81 @@ void copy_slots_out(const SlotAssignment& s, std::array<int16_t, N_>& v) {
 
 std::string text_of(const char* buffer) { return buffer; }
 
-}  // namespace
-
-ScreenResult smdr_screen(EditorContext& ctx) {
-    Smdr& s = ctx.db.smdr;
-    std::array<int16_t, SMDR_OPTION_COUNT> options = s.options;
+// The SMDR texts as the list's buffers: the numeric setting as 6 digits.
+struct SmdrTexts {
+    explicit SmdrTexts(const Smdr& s) {
+        std::snprintf(numeric, sizeof numeric, "%06d",
+                      static_cast<int>(std::clamp<int32_t>(s.numeric_setting, 0, 999999)));
+        std::copy(s.text.begin(), s.text.end(), text.begin());
+        for (int i = 0; i < SMDR_SHORT_TEXTS; ++i) shorts[static_cast<size_t>(i)] = s.short_texts[static_cast<size_t>(i)];
+    }
+    std::array<char*, 2 + SMDR_SHORT_TEXTS> buffers() {
+        return {numeric, text.data(), shorts[0].data(), shorts[1].data(), shorts[2].data(), shorts[3].data(),
+                shorts[4].data()};
+    }
     char numeric[7] = {};
-    std::snprintf(numeric, sizeof numeric, "%06d", static_cast<int>(std::clamp<int32_t>(s.numeric_setting, 0, 999999)));
     std::array<char, 4> text{};
-    std::copy(s.text.begin(), s.text.end(), text.begin());
     std::array<std::array<char, 3>, SMDR_SHORT_TEXTS> shorts{};
-    for (int i = 0; i < SMDR_SHORT_TEXTS; ++i) shorts[static_cast<size_t>(i)] = s.short_texts[static_cast<size_t>(i)];
-    char* texts[] = {numeric, text.data(), shorts[0].data(), shorts[1].data(), shorts[2].data(), shorts[3].data(),
-                     shorts[4].data()};
-    const ScreenResult r = run_parameter_screen(ctx, ctx.state.system.smdr, SMDR,
-                                                ParameterTable{.values = options, .texts = texts});
-    s.options = options;
-    s.numeric_setting = numeric[0] ? std::atoi(numeric) : 0;
-    set_slot_text(s.text, text_of(text.data()));
-    for (int i = 0; i < SMDR_SHORT_TEXTS; ++i) set_slot_text(s.short_texts[static_cast<size_t>(i)], text_of(shorts[static_cast<size_t>(i)].data()));
-    return r;
-}
+};
 
-ScreenResult attendant_screen(EditorContext& ctx) {
-    AttendantDid& a = ctx.db.attendant;
-    std::array<int16_t, ATTENDANT_COUNT + ATTENDANT_DIGIT_OPTIONS + DID_DIGIT_COUNT> values{};
+constexpr size_t ATTENDANT_VALUES = ATTENDANT_COUNT + ATTENDANT_DIGIT_OPTIONS + DID_DIGIT_COUNT;
+
+std::array<int16_t, ATTENDANT_VALUES> attendant_values(const AttendantDid& a) {
+    std::array<int16_t, ATTENDANT_VALUES> values{};
     std::copy(a.attendants.begin(), a.attendants.end(), values.begin());
     std::copy(a.digit_options.begin(), a.digit_options.end(), values.begin() + ATTENDANT_COUNT);
     std::copy(a.did_digits.begin(), a.did_digits.end(), values.begin() + ATTENDANT_COUNT + ATTENDANT_DIGIT_OPTIONS);
     for (auto& v : values)  // a port past the offset byte's range, or a stray digit, shows as none / 0
         if (v > 222) v = -1;
+    return values;
+}
+
+}  // namespace
+
+ScreenResult smdr_screen(EditorContext& ctx) {
+    Smdr& s = ctx.db.smdr;
+    const Smdr initial = initial_tables(ctx.config).smdr;
+    std::array<int16_t, SMDR_OPTION_COUNT> options = s.options;
+    SmdrTexts texts(s), default_texts(initial);
+    const auto buffers = texts.buffers();
+    const auto default_buffers = default_texts.buffers();
+    std::array<const char*, default_buffers.size()> defaults{};
+    std::copy(default_buffers.begin(), default_buffers.end(), defaults.begin());
+    const ScreenResult r = run_parameter_screen(
+        ctx, ctx.state.system.smdr, SMDR,
+        ParameterTable{.values = options, .defaults = initial.options, .texts = buffers, .default_texts = defaults});
+    s.options = options;
+    s.numeric_setting = texts.numeric[0] ? std::atoi(texts.numeric) : 0;
+    set_slot_text(s.text, text_of(texts.text.data()));
+    for (int i = 0; i < SMDR_SHORT_TEXTS; ++i)
+        set_slot_text(s.short_texts[static_cast<size_t>(i)], text_of(texts.shorts[static_cast<size_t>(i)].data()));
+    return r;
+}
+
+ScreenResult attendant_screen(EditorContext& ctx) {
+    AttendantDid& a = ctx.db.attendant;
+    const AttendantDid initial = initial_tables(ctx.config).attendant;
+    auto values = attendant_values(a);
+    const auto defaults = attendant_values(initial);
     auto did = a.did_texts;
     auto extra = a.extra_text;
     auto date = a.date_text;
     auto time = a.time_text;
     char* texts[] = {did[0].data(), did[1].data(), did[2].data(), did[3].data(), did[4].data(),
                      extra.data(),  date.data(),   time.data()};
+    const auto& i = initial;
+    const char* default_texts[] = {i.did_texts[0].data(), i.did_texts[1].data(), i.did_texts[2].data(),
+                                   i.did_texts[3].data(), i.did_texts[4].data(), i.extra_text.data(),
+                                   i.date_text.data(),    i.time_text.data()};
     const bool full = ctx.config.ksu_version_level >= 1;
     const size_t shown_values = full ? values.size() : ATTENDANT_COUNT + ATTENDANT_DIGIT_OPTIONS;
+    const size_t shown_texts = full ? 8 : 6;
     const ScreenResult r = run_parameter_screen(
         ctx, ctx.state.system.attendant, ATTENDANT,
-        ParameterTable{.values = std::span(values.data(), shown_values), .texts = std::span(texts, full ? 8 : 6)});
+        ParameterTable{.values = std::span(values.data(), shown_values),
+                       .defaults = std::span(defaults.data(), shown_values),
+                       .texts = std::span(texts, shown_texts),
+                       .default_texts = std::span(default_texts, shown_texts)});
     std::copy(values.begin(), values.begin() + ATTENDANT_COUNT, a.attendants.begin());
     std::copy(values.begin() + ATTENDANT_COUNT, values.begin() + ATTENDANT_COUNT + ATTENDANT_DIGIT_OPTIONS,
               a.digit_options.begin());
@@ -192,12 +267,15 @@ ScreenResult slot_assignment_screen(EditorContext& ctx) {
 
 ScreenResult modem_assignment_screen(EditorContext& ctx) {
     ModemAssignment& m = ctx.db.modem_assignment;
-    std::array<int16_t, MODEM_OPTION_COUNT + 1> values{m.options[0] != 0 ? int16_t{1} : int16_t{0}, m.options[1],
-                                                        m.options[2], m.port == NONE_BYTE ? int16_t{-1} : m.port};
+    const ModemAssignment initial = initial_tables(ctx.config).modem;
+    auto values = modem_values(m);
+    auto defaults = modem_values(initial);
     const int16_t mode_before = values[0];
-    const ScreenResult r =
-        run_parameter_screen(ctx, ctx.state.system.modem, MODEM, ParameterTable{.values = values}, adjust_modem_port);
-    // A new kind of port: the port must still be one of that kind.
+    defaults[MODEM_PORT_ROW] = modem_port_default(initial, mode_before != 0);
+    const ScreenResult r = run_parameter_screen(ctx, ctx.state.system.modem, MODEM,
+                                                ParameterTable{.values = values, .defaults = defaults},
+                                                adjust_modem_port);
+    // The row took the new kind at once, but a port kept from before may not be one of it.
     const int16_t port = values[MODEM_PORT_ROW];
     if (values[0] != mode_before && port >= 0) {
         const bool fits = values[0] != 0 ? number_of_port(ctx.state.stations, port) >= 0
@@ -208,7 +286,6 @@ ScreenResult modem_assignment_screen(EditorContext& ctx) {
             ctx.changes.mark(MOD_MODEM_ASSIGN);
         }
     }
-    if (values[0] != mode_before) ctx.state.system.modem.drawn = false;  // the port row changes its kind
     m.options = {values[0], values[1], values[2]};
     m.port = values[MODEM_PORT_ROW] < 0 ? int16_t{NONE_BYTE} : values[MODEM_PORT_ROW];
     return r;

@@ -11,6 +11,7 @@
 #include "ui/field_display.h"
 #include "ui/field_edit.h"
 #include "ui/screen.h"
+#include "ui/table_box.h"
 
 namespace velda {
 
@@ -29,31 +30,6 @@ struct WorldColumn {
 };
 constexpr WorldColumn COLUMNS[] = {{7, 3, 999}, {17, 4, 9999}, {27, 4, 23}};
 constexpr int TEMP_MIN = -99, TEMP_MAX = 127;
-
-// A table box: double verticals at `doubles`, singles at `singles` (from
-// row top + 1 to bottom - 1), a single heading line on row top + 3.
-void draw_world_box(UiContext& ui, std::initializer_list<int> doubles, std::initializer_list<int> singles) {
-    constexpr int top = 6, line = 9, bottom = 22;
-    const int left = *doubles.begin(), right = *(doubles.end() - 1);
-    set_colour(ui, COLOUR_WORK);
-    draw_hline(ui, left + 1, top, right - 1, box::DOUBLE_H);
-    draw_hline(ui, left + 1, bottom, right - 1, box::DOUBLE_H);
-    draw_hline(ui, left + 1, line, right - 1, box::LIGHT_H);
-    auto at = [&](int x, int y, uint8_t c) { put_at(ui, x, y, std::string(1, static_cast<char>(c))); };
-    for (int x : doubles) {
-        draw_vline(ui, x, top, bottom, box::DOUBLE_V);
-        const bool l = x == left, r = x == right;
-        at(x, top, l ? box::DOUBLE_DOWN_RIGHT : r ? box::DOUBLE_DOWN_LEFT : box::DOUBLE_H_DOWN);
-        at(x, line, l ? box::DOUBLE_V_LIGHT_RIGHT : r ? box::DOUBLE_V_LIGHT_LEFT : box::LIGHT_H_CROSS_DOUBLE);
-        at(x, bottom, l ? box::DOUBLE_UP_RIGHT : r ? box::DOUBLE_UP_LEFT : box::DOUBLE_H_UP);
-    }
-    for (int x : singles) {
-        draw_vline(ui, x, top + 1, bottom - 1, box::LIGHT_V);
-        at(x, top, box::DOUBLE_H_DOWN_LIGHT);
-        at(x, line, box::LIGHT_CROSS);
-        at(x, bottom, box::DOUBLE_H_UP_LIGHT);
-    }
-}
 
 void draw_frame(UiContext& ui) {
     draw_editor_frame(ui, text::DEFAULT_KEYS, text::SYSTEM_PARAMETERS_TITLE, text::WORLD_TIME_SUBTITLE);
@@ -112,7 +88,9 @@ private:
 
     void draw() {
         draw_frame(ui_);
-        draw_world_box(ui_, {11, 16, 46}, {26, 36});
+        static constexpr int SINGLES[] = {26, 36}, DOUBLES[] = {16};
+        draw_table_box(ui_, {.left = 11, .top = 6, .right = 46, .bottom = 22, .separators = SINGLES,
+                             .double_separators = DOUBLES, .heading_rows = 2});
         set_colour(ui_, COLOUR_WORK);
         put_at(ui_, 12, 7, text::WORLD_HEAD_BIN);
         put_at(ui_, 12, 8, text::WORLD_HEAD_NO);
@@ -206,7 +184,9 @@ int temperature_screen(EditorContext& ctx, int e) {
     auto& temps = ctx.db.world_time.entries[static_cast<size_t>(std::clamp(e, 0, LAST_ENTRY))].temperature;
     const WorldTime before = ctx.db.world_time;
     draw_frame(ui);
-    draw_world_box(ui, {11, 20, 36}, {});
+    static constexpr int DOUBLES[] = {20};
+    draw_table_box(ui, {.left = 11, .top = 6, .right = 36, .bottom = 22, .double_separators = DOUBLES,
+                        .heading_rows = 2});
     set_colour(ui, COLOUR_WORK);
     put_at(ui, 12, 7, text::WORLD_HEAD_MONTH);
     put_at(ui, 21, 7, text::WORLD_HEAD_TEMP);
