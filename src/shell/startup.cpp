@@ -43,6 +43,15 @@ private:
     TerminalScreen& screen_;
     Console& console_;
 };
+
+// All at once and before anything can end the start (a missing help file),
+// and before the screen is taken, so that they stay readable after the run.
+// A printer that cannot work is worth knowing before a report is asked for.
+void report_settings_problems(const Settings& settings) {
+    print_settings_warnings(settings);
+    if (const std::string problem = printer_destination_problem(settings.printer_destination); !problem.empty())
+        std::fprintf(stderr, "velda: %s\n", problem.c_str());
+}
 }  // namespace
 
 bool read_help_file_password(App& app, const char* path) {
@@ -91,9 +100,7 @@ void shutdown_screen(App& app) {
 
 int run_velda() {
     Settings settings = load_settings();
-    // A printer that cannot work is worth knowing before a report is asked for.
-    if (const std::string problem = printer_destination_problem(settings.printer_destination); !problem.empty())
-        std::fprintf(stderr, "velda: %s\n", problem.c_str());
+    report_settings_problems(settings);
     Console console;
     CustomerDatabase db;
     ChangeTracker changes;
@@ -110,8 +117,6 @@ int run_velda() {
         std::fclose(f);
     }
 
-    // Before the screen is taken, so that they stay readable after the run.
-    print_settings_warnings(settings);
     TerminalScreen screen;
     if (const TerminalStart started = screen.start(); started != TerminalStart::started) {
         std::fprintf(stderr, "%s\n", terminal_start_message(started).c_str());

@@ -52,8 +52,8 @@ wait_for "VELDA-EXIT=0"
 tmux kill-session -t "$SESSION"
 
 # VELDA holds the port: a second VELDA is told who has it, and the COMM. PORT
-# screen names every port's device.
-start_velda "$dir" VELDA_COM1="$PTY" VELDA_COM2=/dev/ttyVELDA2
+# screen names every port's device: COM3's is COM1's, whatever VELDA_COM3 says.
+start_velda "$dir" VELDA_COM1="$PTY" VELDA_COM2=/dev/ttyVELDA2 VELDA_COM3=/dev/ttyVELDA3
 sign_on_guest DEMO
 to_menu_bar
 FIRST=$(velda_pid)

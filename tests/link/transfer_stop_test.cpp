@@ -2,42 +2,18 @@
 // simulator in fake time.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "link/ksu_transfer.h"
 #include "link/link_rig.h"
+#include "link/typing_keyboard.h"
 #include "texts/link_texts.h"
 
 namespace velda {
 namespace {
 
-// A keyboard on which ESC and then an answer are typed, one key per look,
-// once the transfer has come far enough; it keeps every bottom line it saw
-// while the transfer ran.
-class TypingKeyboard final : public Keyboard {
-public:
-    std::function<bool()> ready;
-    std::string keys;  // typed one at a time when ready
-    std::function<std::string()> bottom_line;
-    std::vector<std::string> lines;
-
-protected:
-    bool fill(int) override {
-        if (bottom_line) {
-            std::string row = bottom_line();
-            row.erase(row.find_last_not_of(' ') + 1);
-            if (lines.empty() || lines.back() != row) lines.push_back(row);
-        }
-        if (keys.empty() || !ready || !ready()) return false;
-        type_key(static_cast<uint8_t>(keys.front()));
-        keys.erase(0, 1);
-        return true;
-    }
-    int exhausted() override { return KEY_ESC_BYTE; }
-};
-
+using test::TypingKeyboard;
 using Link = test::MemoryLinkOf<TypingKeyboard>;
 
 void watch_screen(Link& link) {
@@ -51,13 +27,6 @@ std::vector<std::string> counts_after(const std::vector<std::string>& lines, con
     for (const auto& l : lines)
         if (l.rfind(prefix, 0) == 0 && l.size() > prefix.size()) counts.push_back(l.substr(prefix.size()));
     return counts;
-}
-
-bool seen(const std::vector<std::string>& lines, std::string text) {
-    text.erase(text.find_last_not_of(' ') + 1);
-    for (const auto& l : lines)
-        if (l.find(text) != std::string::npos) return true;
-    return false;
 }
 
 TEST(TransferProgress, AnAllDatabaseUploadCountsItsBlocksToTheTotal) {
@@ -110,7 +79,7 @@ TEST(TransferStop, EscThenYesEndsAnUploadWithoutItsFollowUpsOrACompletion) {
         link.keys.ready = [&link] { return link.driver.send_counter() > 10; };
         link.keys.keys = "\x1by";
         EXPECT_EQ(upload_item(link.ctx, UPLOAD_ALL_DATABASE), 0);
-        EXPECT_TRUE(seen(link.keys.lines, text::STOP_TRANSFER_QUESTION));
+        EXPECT_TRUE(link.keys.saw(text::STOP_TRANSFER_QUESTION));
         EXPECT_TRUE(link.shown(text::TRANSFER_STOPPED)) << link.all_messages();
         EXPECT_FALSE(link.shown(text::UPLOAD_COMPLETE)) << link.all_messages();
         // Nothing went on the line after the answer, the 15 s wait and the
@@ -133,7 +102,7 @@ TEST(TransferStop, EscThenNoGoesOn) {
     link.keys.ready = [&link] { return link.driver.send_counter() > 5; };
     link.keys.keys = "\x1bn";
     EXPECT_EQ(upload_item(link.ctx, UPLOAD_ALL_DATABASE), 1) << link.all_messages();
-    EXPECT_TRUE(seen(link.keys.lines, text::STOP_TRANSFER_QUESTION));
+    EXPECT_TRUE(link.keys.saw(text::STOP_TRANSFER_QUESTION));
     EXPECT_TRUE(link.shown(text::UPLOAD_COMPLETE)) << link.all_messages();
     // The count went on after the question, where it had stood.
     const auto counts = counts_after(link.keys.lines, text::UP_LOADING);

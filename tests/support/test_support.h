@@ -28,8 +28,8 @@ struct ProgramParts {
     uint8_t attr(int x, int y) const { return con.cell(x, y).attr; }
 };
 
-template <class Keys = ScriptedKeyboard>
-struct AppRig : ProgramParts<Keys> {
+template <class Keys = ScriptedKeyboard, class ClockType = FakeClock>
+struct AppRig : ProgramParts<Keys, ClockType> {
     App app{this->ui, this->settings, this->db, this->changes, this->config};
 };
 
