@@ -5,8 +5,9 @@ source "$(dirname "$0")/lib.bash"
 
 # Without velda.hlp nothing starts: two lines on standard error, status 1.
 bare="$WORK/bare"; mkdir -p "$bare"
+install -m 0600 "$SRC/config/velda.toml" "$WORK/bare.toml"  # a readable one would add its warning
 status=0
-(cd "$bare" && VELDA_SETTINGS="$SRC/config/velda.toml" "$BIN/velda" > "$WORK/no-help.out" 2> "$WORK/no-help.err") || status=$?
+(cd "$bare" && VELDA_SETTINGS="$WORK/bare.toml" "$BIN/velda" > "$WORK/no-help.out" 2> "$WORK/no-help.err") || status=$?
 check_eq "exit status without the help file" 1 "$status"
 check_eq "message without the help file" \
   "$(printf '\n\a Error: No Help File velda.hlp\n You need the help file to run VELDA \n' | od -An -c)" \
