@@ -1,5 +1,5 @@
 // The printed bytes of a few sections on a small fixture: two stations, a
-// hunt group, a few timers and speed dial bins. The expected files are the
+// hunt group, a few timers, speed dial bins and the other system tables. The expected files are the
 // report as a file: destination gets it (UTF-8 line characters, CR LF, form
 // feeds). VELDA_WRITE_GOLDEN=1 writes them anew for review.
 #include <gtest/gtest.h>
@@ -40,6 +40,23 @@ void small_fixture(ReportRig<>& r) {
     r.db.speed_dial.bin_line_kind[0] = LINE_KIND_CO_LINE;
     set_slot_text(r.db.speed_dial.bin_number[799], "112");
     r.db.acnr.cadences = {255, 0, 40, -1, 0, 0, 0, 0};  // 255 a setting, -1 unset
+    r.config.ksu_version_level = 1;  // the attendant table's date, time and DID digits
+    r.db.smdr.options = {0, 126, 3, -1, 0, 0, 7};
+    r.db.smdr.numeric_setting = 42;  // 000042
+    set_slot_text(r.db.smdr.text, "AB1");
+    set_slot_text(r.db.smdr.short_texts[1], "*#");
+    r.db.numbering.station_numbers[7] = CodeSlot{};  // port 7 has no number
+    AttendantDid& a = r.db.attendant;
+    a.attendants = {0, 1, -1, 7, 230};  // 100, 101, none, a port without a number, a stray byte
+    set_slot_text(a.did_texts[0], "12");
+    set_slot_text(a.extra_text, "*#09");
+    a.digit_options = {0, 9, 15, 255, 0, 1, 2};  // 15 a stray digit as it is, 255 past a port's byte
+    set_slot_text(a.date_text, "240229");
+    set_slot_text(a.time_text, "2359");
+    a.did_digits = {1, 2, 3, 0, 0, 0, 0, 0, 0, 9};
+    r.db.slot_assignment.slots[0] = {3, 0};
+    r.db.slot_assignment.slots[1] = {15, NONE_BYTE};
+    r.db.modem_assignment = {.options = {1, 4, 1}, .port = 1};  // the station at port 1
 }
 
 TEST(ReportGolden, SectionsPrintExactly) {
@@ -47,7 +64,7 @@ TEST(ReportGolden, SectionsPrintExactly) {
         int item;
         const char* file;
     } cases[] = {{2, "timers.txt"}, {5, "hunt_group.txt"}, {9, "all_stations.txt"}, {13, "speed_dial.txt"},
-                 {21, "acnr.txt"}};
+                 {21, "acnr.txt"}, {6, "others.txt"}};
     for (const auto& c : cases) {
         ReportRig<> r;
         small_fixture(r);
