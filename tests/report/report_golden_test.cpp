@@ -1,5 +1,6 @@
 // The printed bytes of a few sections on a small fixture: two stations, a
-// hunt group, a few timers, speed dial bins and the other system tables. The expected files are the
+// hunt group, a few timers, speed dial bins, the other system tables and two
+// CO lines. The expected files are the
 // report as a file: destination gets it (UTF-8 line characters, CR LF, form
 // feeds). VELDA_WRITE_GOLDEN=1 writes them anew for review.
 #include <gtest/gtest.h>
@@ -34,6 +35,11 @@ void small_fixture(ReportRig<>& r) {
     r.db.stations.station_attributes1[1][SA_IDLE_LINE_SELECT] = 3;  // STATION
     r.db.stations.station_attributes1[1][SA_IDLE_LINE_MOD] = 0;
     r.db.stations.paging_zones[1] = {1, 1, 1, 0, 1};
+    // 255 where the screens show it: a number prints it, a digit is blank.
+    r.db.stations.station_attributes1[0][SA_SMDR_ACCOUNT] = 255;
+    r.db.stations.station_attributes1[0][SA_COS_DAY] = 255;
+    r.db.co_lines.co_attributes2[0][1] = 255;  // OpenLoop Detect, a number
+    r.db.co_lines.co_attributes1[0][4] = 255;  // Line COS, a digit
     set_slot_text(r.db.speed_dial.bin_number[0], "0207946000");
     set_slot_text(r.db.speed_dial.bin_name[0], "OFFICE");
     r.db.speed_dial.bin_co_line[0] = 2;
@@ -64,7 +70,7 @@ TEST(ReportGolden, SectionsPrintExactly) {
         int item;
         const char* file;
     } cases[] = {{2, "timers.txt"}, {5, "hunt_group.txt"}, {9, "all_stations.txt"}, {13, "speed_dial.txt"},
-                 {21, "acnr.txt"}, {6, "others.txt"}};
+                 {21, "acnr.txt"}, {6, "others.txt"}, {7, "co_lines.txt"}};
     for (const auto& c : cases) {
         ReportRig<> r;
         small_fixture(r);

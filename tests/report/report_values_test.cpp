@@ -1,13 +1,15 @@
 // Values printed as their screens show them: the rules that depend on another
-// value (a kind flag, the KSU level).
+// value (a kind flag, the KSU level) and the empty values of each kind.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <optional>
 #include <string>
 
+#include "report/report_format.h"
 #include "report_rig.h"
 #include "texts/system_other_texts.h"
+#include "texts/system_texts.h"
 
 namespace velda {
 namespace {
@@ -87,6 +89,28 @@ TEST(ReportValues, OtherTablesFollowTheirScreensRules) {
         c.set(r);
         ASSERT_TRUE(run_report_item(r.ctx, OTHERS_ITEM)) << c.name;
         EXPECT_EQ(printed_value(r.printed(), c.label), c.value) << c.name;
+    }
+}
+
+// -1 is empty everywhere; 255 only where a screen shows it blank.
+TEST(ReportValues, A255IsBlankOnlyWhereItsScreenShowsItBlank) {
+    const struct {
+        ValueKind kind;
+        int value;
+        const char* text;
+    } cases[] = {
+        {ValueKind::number, 255, "255"}, {ValueKind::number, -1, ""},  {ValueKind::number, 0, "0"},
+        {ValueKind::digit, 255, ""},     {ValueKind::digit, -1, ""},   {ValueKind::digit, 9, "9"},
+        {ValueKind::choice, 255, ""},    {ValueKind::choice, -1, ""},  {ValueKind::choice, 1, "Yes"},
+        {ValueKind::choice, 7, "7"},     {ValueKind::station, 255, ""}, {ValueKind::station, -1, ""},
+        {ValueKind::station, 1, "101"},
+    };
+    ReportRig<> r;
+    StationIndex ix;
+    build_station_index(ix, r.db.numbering.station_numbers);
+    for (const auto& c : cases) {
+        const ReportColumn column{.kind = c.kind, .choices = text::CHOICE_NO_YES, .choice_count = 2};
+        EXPECT_EQ(value_text(ix, column, c.value), c.text) << static_cast<int>(c.kind) << " " << c.value;
     }
 }
 
