@@ -36,16 +36,20 @@ std::string trimmed(std::string_view s) {
 }
 }  // namespace
 
+// -1 is empty in every column. 255 is empty where the screens show it blank:
+// a choice (255 is "none"), a digit and a station; a number column shows 255
+// as it is, so it prints.
 std::string value_text(const StationIndex& ix, const ReportColumn& column, int value) {
-    if (value == -1 || value == 255) return "";
+    if (value == -1) return "";
     switch (column.kind) {
     case ValueKind::choice:
+        if (value == 255) return "";
         // A value no text belongs to (from a file or the KSU) is printed as it is.
         if (value >= 0 && value < column.choice_count) return trimmed(column.choices[value]);
         return std::to_string(value);
+    case ValueKind::digit: return value == 255 ? "" : std::to_string(value);
     case ValueKind::station: return station_text(ix, value);
     case ValueKind::number:
-    case ValueKind::digit:
     case ValueKind::text: break;
     }
     return std::to_string(value);

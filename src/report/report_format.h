@@ -4,8 +4,8 @@
 //   format(fmt, ...)                 printf into a string
 //   pad(text, width)                 left-aligned, cut to the width
 //   value_text(column, value)        a value in its column's own terms: a choice as
-//                                    its text, a station as its number, blanks for
-//                                    "not assigned" (-1, 255)
+//                                    its text, a station as its number; -1 blank, 255
+//                                    blank for choices, digits and stations only
 //   station_text(ix, port)           the port's station number; "" for none (-1,
 //                                    255); NONE for a port that has no number
 //   number_list(flags, count)        the numbers (from 1) of the set flags, runs

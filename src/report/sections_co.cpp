@@ -16,6 +16,10 @@ constexpr ReportColumn choice(const char* h1, const char* h2, const char* const 
 constexpr ReportColumn number(const char* h1, const char* h2) {
     return {.head1 = h1, .head2 = h2, .width = 8, .kind = ValueKind::number};
 }
+// A one-digit field: its screen shows 255 blank, where a number shows it.
+constexpr ReportColumn digit(const char* h1, const char* h2) {
+    return {.head1 = h1, .head2 = h2, .width = 8, .kind = ValueKind::digit};
+}
 constexpr ReportColumn CO_NUMBER{.head1 = "Line", .head2 = " No.", .width = 6};
 
 constexpr ReportColumn CO_ATTR1[] = {
@@ -24,7 +28,7 @@ constexpr ReportColumn CO_ATTR1[] = {
     choice(" CO/", " PBX", text::CO_CO_PBX),
     choice(" UNA", "", text::CHOICE_NO_YES),
     number("Line", "Group"),
-    number(" Line", " COS"),
+    digit(" Line", " COS"),
     choice(" Acnt", " Flag", text::CHOICE_NO_YES),
     choice("Flash", " Type", text::CO_FLASH_TYPE),
     choice(" DID ", " Type", text::CO_DID_TYPE),
@@ -36,7 +40,7 @@ constexpr ReportColumn CO_ATTR2[] = {
     number("OpenLoop", " Detect"),
     number("FlashTmr", " of CO "),
     choice("Type of", "  DISA", text::CO_DISA_TYPE),
-    number("Annc of", "  DISA"),
+    digit("Annc of", "  DISA"),
     choice("Flag of", "  DISA", text::CHOICE_NO_YES),
     choice("Metering", "Signal", text::CO_METERING),
 };

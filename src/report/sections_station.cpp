@@ -20,6 +20,10 @@ constexpr ReportColumn choice(const char* h1, const char* h2, const char* const 
 }
 constexpr ReportColumn yes_no(const char* h1, const char* h2) { return choice(h1, h2, text::CHOICE_NO_YES); }
 constexpr ReportColumn number(const char* h1, const char* h2) { return {.head1 = h1, .head2 = h2, .width = 6}; }
+// A one-digit field: its screen shows 255 blank, where a number shows it.
+constexpr ReportColumn digit(const char* h1, const char* h2) {
+    return {.head1 = h1, .head2 = h2, .width = 6, .kind = ValueKind::digit};
+}
 constexpr ReportColumn station(const char* h1, const char* h2) {
     return {.head1 = h1, .head2 = h2, .width = 6, .kind = ValueKind::station};
 }
@@ -30,8 +34,8 @@ constexpr ReportColumn STATION_COLUMN{.head1 = "STA", .head2 = "NO.", .width = 6
 // Attributes 0..39 in their screen's order.
 constexpr ReportColumn ATTRIBUTES[STATION_ATTR_FIELDS] = {
     yes_no("Pag-", "ing"),    yes_no("DND", ""),        yes_no("Sys", "Speed"),   yes_no("Queu-", "ing"),
-    yes_no("Pref", "LnAns"),  yes_no("DVU", ""),        yes_no("Call", "Fwd"),    number("COS", "Day"),
-    number("COS", "Night"),   yes_no("Auto", "Spkr"),   yes_no("Auto", "Hold"),   yes_no("Group", "Lstn"),
+    yes_no("Pref", "LnAns"),  yes_no("DVU", ""),        yes_no("Call", "Fwd"),    digit("COS", "Day"),
+    digit("COS", "Night"),   yes_no("Auto", "Spkr"),   yes_no("Auto", "Hold"),   yes_no("Group", "Lstn"),
     choice("Station", "ID", text::STATION_TYPES, 9),    station("DSS", "Sta"),
     choice("Spkr/", "HeadSt", text::STATION_SPEAKER, 8), yes_no("ICM", "Box"),    yes_no("Data", "Secur"),
     yes_no("Over-", "ride"),  station("Prset", "Fwd"),  yes_no("Alarm", "Door"),  yes_no("3-min", "Warn"),
@@ -39,7 +43,7 @@ constexpr ReportColumn ATTRIBUTES[STATION_ATTR_FIELDS] = {
     yes_no("NoTch", "Ans"),   number("SMDR", "Acnt"),   yes_no("Warm", "Line"),   yes_no("SMDR", "LCDhd"),
     yes_no("Voice", "Over"),  yes_no("DMod", "RxSup"),  yes_no("DID", "Ring"),    yes_no("ACD", "MonTn"),
     yes_no("CO Bt", "Prog"),  yes_no("Howl", "Tone"),   yes_no("Admin", "PGM"),   yes_no("UCD", "Serv"),
-    number("Ring", "Type"),   yes_no("Pre-", "paid"),   number("COS", "ARS"),     number("MCL", "Grp"),
+    digit("Ring", "Type"),   yes_no("Pre-", "paid"),   digit("COS", "ARS"),     number("MCL", "Grp"),
 };
 
 constexpr const char* BLOCK_TITLES[4] = {"STATION ATTRIBUTES (1/4)", "STATION ATTRIBUTES (2/4)",

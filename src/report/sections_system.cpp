@@ -4,7 +4,9 @@
 #include "report/report_format.h"
 #include "report/report_sections.h"
 #include "texts/report_texts.h"
+#include "texts/system_other_texts.h"
 #include "texts/system_texts.h"
+#include "ui/system_other_values.h"
 
 namespace velda {
 
@@ -154,15 +156,67 @@ bool print_hunt_group(ReportRun& run, int g) {
     return true;
 }
 
-void put_pairs(std::vector<std::string>& lines, const char* label, const std::string& value) {
-    lines.push_back(format(" %-26s%s", label, value.c_str()));
+// ---- the other system tables: their screens' rows, label and value ----
+
+constexpr int OTHER_LABEL_WIDTH = 50;
+
+void put_item(std::vector<std::string>& lines, std::string_view label, const std::string& value) {
+    lines.push_back(format(" %-*s%s", OTHER_LABEL_WIDTH, std::string(label).c_str(), value.c_str()));
 }
 
+// A number or digit row: -1 is an empty row.
+std::string shown_number(int value) { return value == -1 ? "" : std::to_string(value); }
+
 template <size_t N>
-std::string joined(const std::array<int16_t, N>& values, int width) {
-    std::string s;
-    for (int16_t v : values) s += format("%*s", width, v == -1 ? "" : std::to_string(v).c_str());
-    return s;
+std::string shown_text(const TextSlot<N>& slot) {
+    return std::string(slot_text(slot));
+}
+
+void append_smdr(std::vector<std::string>& lines, const Smdr& s) {
+    const auto& L = text::SMDR_LABELS;
+    lines.push_back(text::SMDR_SUBTITLE);
+    for (int i = 0; i < SMDR_OPTION_COUNT; ++i) put_item(lines, L[i], shown_number(s.options[static_cast<size_t>(i)]));
+    put_item(lines, L[7], smdr_numeric_text(s.numeric_setting));
+    put_item(lines, L[8], shown_text(s.text));
+    for (int i = 0; i < SMDR_SHORT_TEXTS; ++i) put_item(lines, L[9 + i], shown_text(s.short_texts[static_cast<size_t>(i)]));
+}
+
+// Below KSU level 1 the table ends after the digit options, as its screen does.
+void append_attendant(std::vector<std::string>& lines, const ReportRun& run) {
+    const AttendantDid& a = run.db().attendant;
+    const auto values = attendant_values(a);
+    const auto& L = text::ATTENDANT_LABELS;
+    lines.push_back(text::ATTENDANT_SUBTITLE);
+    int row = 0;
+    for (int i = 0; i < ATTENDANT_COUNT; ++i) put_item(lines, L[row++], run.station(values[static_cast<size_t>(i)]));
+    for (const auto& t : a.did_texts) put_item(lines, L[row++], shown_text(t));
+    put_item(lines, L[row++], shown_text(a.extra_text));
+    for (int i = 0; i < ATTENDANT_DIGIT_OPTIONS; ++i)
+        put_item(lines, L[row++], shown_number(values[static_cast<size_t>(ATTENDANT_COUNT + i)]));
+    if (!attendant_full_table(run.config().ksu_version_level)) return;
+    put_item(lines, L[row++], shown_text(a.date_text));
+    put_item(lines, L[row++], shown_text(a.time_text));
+    for (int i = 0; i < DID_DIGIT_COUNT; ++i)
+        put_item(lines, L[row++], shown_number(values[static_cast<size_t>(ATTENDANT_COUNT + ATTENDANT_DIGIT_OPTIONS + i)]));
+}
+
+void append_slots(std::vector<std::string>& lines, const SlotAssignment& s) {
+    lines.push_back(text::SLOT_SUBTITLE);
+    const auto values = slot_values(s);
+    for (size_t i = 0; i < values.size(); ++i) put_item(lines, text::SLOT_LABELS[i], shown_number(values[i]));
+}
+
+// The port row reads as the kind says: a station number, or a port number.
+void append_modem(std::vector<std::string>& lines, const ReportRun& run) {
+    const auto values = modem_values(run.db().modem_assignment);
+    const bool station = values[0] != 0;
+    lines.push_back(text::MODEM_SUBTITLE);
+    put_item(lines, text::MODEM_LABELS[0], choice_or_number(of(text::MODEM_MODES), values[0]));
+    put_item(lines, text::MODEM_LABELS[1], shown_number(values[1]));
+    put_item(lines, text::MODEM_LABELS[2], shown_number(values[2]));
+    const int port = values[MODEM_PORT_ROW];
+    put_item(lines, station ? text::MODEM_STATION_LABEL : text::MODEM_PORT_LABEL,
+             station ? run.station(port) : shown_number(port));
 }
 
 }  // namespace
@@ -204,39 +258,13 @@ void print_hunt_groups(ReportRun& run) {
 void print_others(ReportRun& run) {
     const CustomerDatabase& db = run.db();
     std::vector<std::string> lines;
-    lines.push_back(" SMDR");
-    put_pairs(lines, "  Options 1-7", joined(db.smdr.options, 5));
-    put_pairs(lines, "  Numeric setting", std::to_string(db.smdr.numeric_setting));
-    put_pairs(lines, "  Text", std::string(slot_text(db.smdr.text)));
-    std::string shorts;
-    for (const auto& t : db.smdr.short_texts) shorts += format("%-4s", std::string(slot_text(t)).c_str());
-    put_pairs(lines, "  Short texts 1-5", shorts);
+    append_smdr(lines, db.smdr);
     lines.push_back("");
-    lines.push_back(" ATTENDANT / DID / DATE / TIME");
-    std::string attendants;
-    for (int16_t p : db.attendant.attendants) attendants += format("%-6s", run.station(p).c_str());
-    put_pairs(lines, "  Attendants 1-5", attendants);
-    std::string did;
-    for (const auto& t : db.attendant.did_texts) did += format("%-4s", std::string(slot_text(t)).c_str());
-    put_pairs(lines, "  DID texts 1-5", did);
-    put_pairs(lines, "  DID text 6", std::string(slot_text(db.attendant.extra_text)));
-    put_pairs(lines, "  Digit options 1-7", joined(db.attendant.digit_options, 3));
-    put_pairs(lines, "  DID digits 1-10", joined(db.attendant.did_digits, 3));
-    put_pairs(lines, "  Date", std::string(slot_text(db.attendant.date_text)));
-    put_pairs(lines, "  Time", std::string(slot_text(db.attendant.time_text)));
+    append_attendant(lines, run);
     lines.push_back("");
-    lines.push_back(" SLOT ASSIGNMENT         SLOT  VALUES");
-    for (int s = 0; s < SLOT_COUNT; ++s) {
-        const auto& slot = db.slot_assignment.slots[static_cast<size_t>(s)];
-        auto v = [](uint8_t b) { return b == NONE_BYTE ? std::string() : std::to_string(b); };
-        lines.push_back(format("%26s%02d    %-5s%s", "", s + 1, v(slot[0]).c_str(), v(slot[1]).c_str()));
-    }
+    append_slots(lines, db.slot_assignment);
     lines.push_back("");
-    lines.push_back(" MODEM ASSIGNMENT");
-    put_pairs(lines, "  Options 1-3", joined(db.modem_assignment.options, 5));
-    const int port = db.modem_assignment.port;
-    put_pairs(lines, db.modem_assignment.options[0] ? "  Station" : "  Port",
-              db.modem_assignment.options[0] ? run.station(port) : port == -1 || port == 255 ? "" : std::to_string(port));
+    append_modem(lines, run);
     lines.push_back("");
     lines.push_back(" EXTERNAL CONTROL CONTACTS  CONTACT  TYPE  STATION");
     for (int c = 0; c < EXT_CONTACT_COUNT; ++c) {
@@ -248,7 +276,7 @@ void print_others(ReportRun& run) {
                                e.contact_type == 0 ? run.station(e.contact_port).c_str() : ""));
     }
     lines.push_back("");
-    put_pairs(lines, " ACD PRINT INTERVAL", std::to_string(db.monitor.acd_print_interval));
+    put_item(lines, "ACD PRINT INTERVAL", std::to_string(db.monitor.acd_print_interval));
     lines.push_back("");
     lines.push_back(" AUTHORIZATION CODES");
     std::string codes;
@@ -264,7 +292,9 @@ void print_others(ReportRun& run) {
         }
     }
     if (!codes.empty()) lines.push_back(codes);
-    if (!print_heading(run.out, "OTHER SYSTEM PARAMETERS", " ITEM                      VALUE", LIST_WIDTH)) return;
+    if (!print_heading(run.out, "OTHER SYSTEM PARAMETERS", format(" %-*s%s", OTHER_LABEL_WIDTH, "ITEM", "VALUE"),
+                       LIST_WIDTH))
+        return;
     for (const auto& l : lines)
         if (!run.out.print_line(l)) return;
     print_section_end(run.out, LIST_WIDTH);

@@ -102,23 +102,35 @@ TEST(MainLoop, EscReentersTheLastEditorAndCommandsComeBackToIt) {
 int report_stopped_by_key(App& app) {
     g_ran.push_back("report");
     app.report.stopped_by_key = true;
+    app.report.broken_off = false;
+    return 0;
+}
+int report_broken_off(App& app) {
+    g_ran.push_back("report");
+    app.report.stopped_by_key = false;
+    app.report.broken_off = true;
     return 0;
 }
 int report_done(App& app) {
     g_ran.push_back("report");
     app.report.stopped_by_key = false;
+    app.report.broken_off = false;
     return 0;
 }
 
-TEST(MainLoop, AKeyThatStoppedAReportGoesToTheMenuBar) {
+TEST(MainLoop, AStoppedReportGoesToTheMenuBar) {
     const struct {
+        const char* name;
         Handler report;
         std::vector<std::string> ran;
     } cases[] = {
         // Alt-X typed while printing reaches the menu bar and quits.
-        {report_stopped_by_key, {"A0", "report"}},
+        {"key", report_stopped_by_key, {"A0", "report"}},
+        // Ctrl-Break or a printer failure leaves no key: the menu bar takes
+        // the next one typed (Alt-X), no ESC back into the editor comes first.
+        {"broken off", report_broken_off, {"A0", "report"}},
         // A report that ran to its end comes back to the last editor first.
-        {report_done, {"A0", "report", "A1"}},
+        {"to the end", report_done, {"A0", "report", "A1"}},
     };
     for (const auto& c : cases) {
         LoopRig r;
@@ -127,7 +139,7 @@ TEST(MainLoop, AKeyThatStoppedAReportGoesToTheMenuBar) {
         r.keys.ext(0x4B).ext(0x4B).ext(0x4B).enter();  // on to REPORT, Enter
         r.keys.ext(0x2D);
         run_main_loop(r.app);
-        EXPECT_EQ(g_ran, c.ran);
+        EXPECT_EQ(g_ran, c.ran) << c.name;
     }
 }
 

@@ -19,6 +19,7 @@
 #include "ui/char_class.h"
 #include "ui/field_edit.h"
 #include "ui/screen.h"
+#include "ui/system_other_values.h"
 
 namespace velda {
 
@@ -103,7 +104,6 @@ const ParameterScreen SLOTS{.menu_name = text::SYSTEM_PARAMETERS_TITLE, .title =
 
 // --- MODEM ASSIGNMENT ("(") -------------------------------------------------------
 
-constexpr int MODEM_PORT_ROW = 3;
 // A marked byte of port - 1; 128 would make 0xFF, "not assigned".
 constexpr int16_t MODEM_PORT_MAX = 127;
 
@@ -119,12 +119,6 @@ void prepare_modem_port(ParameterScreenState& state, bool station) {
 
 void adjust_modem_port(EditorContext& ctx, ParameterScreenState& state) {
     prepare_modem_port(state, ctx.db.modem_assignment.options[0] != 0);
-}
-
-// The table as the list's values: the kind as 0/1, an unassigned port as -1.
-std::array<int16_t, MODEM_OPTION_COUNT + 1> modem_values(const ModemAssignment& m) {
-    return {m.options[0] != 0 ? int16_t{1} : int16_t{0}, m.options[1], m.options[2],
-            m.port == NONE_BYTE ? int16_t{-1} : m.port};
 }
 
 // Initialisation's port means a port only under initialisation's kind.
@@ -154,22 +148,13 @@ const ParameterScreen MODEM{.menu_name = text::SYSTEM_PARAMETERS_TITLE, .title =
                             .modified_flag = MOD_MODEM_ASSIGN, .style = {.empty_number = EmptyNumber::none},
                             .on_store = modem_kind_stored};
 
-// The slot table's bytes as the list's values (-1 for 255), and back.
-template <size_t N_>
-void copy_slots_out(const SlotAssignment& s, std::array<int16_t, N_>& v) {
-    for (int i = 0; i < SLOT_COUNT * SLOT_VALUES; ++i) {
-        const uint8_t b = s.slots[static_cast<size_t>(i / SLOT_VALUES)][static_cast<size_t>(i % SLOT_VALUES)];
-        v[static_cast<size_t>(i)] = b == NONE_BYTE ? int16_t{-1} : static_cast<int16_t>(b);
-    }
-}
-
 std::string text_of(const char* buffer) { return buffer; }
 
 // The SMDR texts as the list's buffers: the numeric setting as 6 digits.
 struct SmdrTexts {
     explicit SmdrTexts(const Smdr& s) {
-        std::snprintf(numeric, sizeof numeric, "%06d",
-                      static_cast<int>(std::clamp<int32_t>(s.numeric_setting, 0, 999999)));
+        const std::string digits = smdr_numeric_text(s.numeric_setting);
+        std::copy_n(digits.c_str(), sizeof numeric, numeric);
         std::copy(s.text.begin(), s.text.end(), text.begin());
         for (int i = 0; i < SMDR_SHORT_TEXTS; ++i) shorts[static_cast<size_t>(i)] = s.short_texts[static_cast<size_t>(i)];
     }
@@ -181,18 +166,6 @@ struct SmdrTexts {
     std::array<char, 4> text{};
     std::array<std::array<char, 3>, SMDR_SHORT_TEXTS> shorts{};
 };
-
-constexpr size_t ATTENDANT_VALUES = ATTENDANT_COUNT + ATTENDANT_DIGIT_OPTIONS + DID_DIGIT_COUNT;
-
-std::array<int16_t, ATTENDANT_VALUES> attendant_values(const AttendantDid& a) {
-    std::array<int16_t, ATTENDANT_VALUES> values{};
-    std::copy(a.attendants.begin(), a.attendants.end(), values.begin());
-    std::copy(a.digit_options.begin(), a.digit_options.end(), values.begin() + ATTENDANT_COUNT);
-    std::copy(a.did_digits.begin(), a.did_digits.end(), values.begin() + ATTENDANT_COUNT + ATTENDANT_DIGIT_OPTIONS);
-    for (auto& v : values)  // a port past the offset byte's range, or a stray digit, shows as none / 0
-        if (v > 222) v = -1;
-    return values;
-}
 
 }  // namespace
 
@@ -231,7 +204,7 @@ ScreenResult attendant_screen(EditorContext& ctx) {
     const char* default_texts[] = {i.did_texts[0].data(), i.did_texts[1].data(), i.did_texts[2].data(),
                                    i.did_texts[3].data(), i.did_texts[4].data(), i.extra_text.data(),
                                    i.date_text.data(),    i.time_text.data()};
-    const bool full = ctx.config.ksu_version_level >= 1;
+    const bool full = attendant_full_table(ctx.config.ksu_version_level);
     const size_t shown_values = full ? values.size() : ATTENDANT_COUNT + ATTENDANT_DIGIT_OPTIONS;
     const size_t shown_texts = full ? 8 : 6;
     const ScreenResult r = run_parameter_screen(
@@ -253,8 +226,7 @@ ScreenResult attendant_screen(EditorContext& ctx) {
 
 ScreenResult slot_assignment_screen(EditorContext& ctx) {
     SlotAssignment& s = ctx.db.slot_assignment;
-    std::array<int16_t, SLOT_COUNT * SLOT_VALUES> values{};
-    copy_slots_out(s, values);
+    auto values = slot_values(s);
     const ScreenResult r = run_parameter_screen(ctx, ctx.state.system.slots, SLOTS, ParameterTable{.values = values});
     for (int i = 0; i < SLOT_COUNT * SLOT_VALUES; ++i) {
         const int16_t v = values[static_cast<size_t>(i)];
