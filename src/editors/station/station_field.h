@@ -36,6 +36,7 @@
 #include "editors/editor_context.h"
 #include "editors/station/station_state.h"
 #include "ui/keys.h"
+#include "ui/station_entry.h"
 #include "ui/station_index.h"
 
 namespace velda {
@@ -44,7 +45,6 @@ StationCursor first_station(const StationIndex& ix);
 StationCursor station_at(const StationIndex& ix, int position);
 StationCursor resumed_station(const StationIndex& ix, const StationCursor& was);
 void draw_station_field(UiContext& ui, int column, int row, const StationIndex& ix, int port);
-enum class StationEmpty { refused, allowed };
 int edit_station_number(UiContext& ui, int column, int row, const StationIndex& ix, int port, KeyList allowed,
                         StationCursor& picked, StationEmpty empty = StationEmpty::refused);
 [[nodiscard]] bool next_station(const StationIndex& ix, int station_count, StationCursor& cursor, int step);
