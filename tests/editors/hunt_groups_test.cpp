@@ -104,6 +104,21 @@ TEST(HuntMembers, UnknownNumbersAreOutOfRangeAndUcdMembersTakeAPriority) {
     EXPECT_TRUE(rig.marked(MOD_HUNT_GROUPS));
 }
 
+// "100" (port 0) and "0100" (port 50) share a number; a member confirmed or
+// retyped keeps its station, as every station field does.
+TEST(HuntMembers, ASharedNumberConfirmedKeepsItsStation) {
+    for (const int16_t port : {0, 50})
+        for (const std::string& keys : {ENTER, "100" + ENTER}) {
+            HuntRig rig;
+            set_slot_text(rig.db.numbering.station_numbers[50], "0100");
+            rig.assign(1, 1);
+            rig.group(1).members[0].port = port;
+            EXPECT_EQ(rig.run(hunt_group_screen, ENTER + F5 + keys + F10 + ESC + F10), 24);
+            EXPECT_EQ(rig.group(1).members[0].port, port) << keys.size();
+            EXPECT_FALSE(rig.changes.modified(MOD_HUNT_GROUPS)) << keys.size();
+        }
+}
+
 TEST(HuntAttributes, AGrpDestinationIsTypedAsTheGroupsAccessCode) {
     HuntRig rig;
     rig.assign(1, 1);

@@ -15,6 +15,7 @@
 #include "ui/field_edit.h"
 #include "ui/list_move.h"
 #include "ui/screen.h"
+#include "ui/station_entry.h"
 
 namespace velda {
 
@@ -145,8 +146,12 @@ private:
             }
             return k;
         }
-        return edit_field(ui_, line_, EDIT_COLUMN, value, FIELD_STATION, 0, STATION_PORTS - 1, 4, nullptr, ALLOWED,
-                          &ix);
+        // Under no type nothing may be stored: store() refuses every Enter.
+        const StationEntry field{.row = line_, .column = EDIT_COLUMN,
+                                 .refusal = dest_type(row_) == DEST_STA ? StationRefusal::edit_again
+                                                                        : StationRefusal::unchecked,
+                                 .message = StationMessage::invalid_input};
+        return edit_station(ui_, ix, field, value, ALLOWED);
     }
 
     // Enter: false (after the message) when the value may not be stored.
@@ -159,7 +164,7 @@ private:
                 show_error(ui_, text::HUNT_INVALID_GROUP, 3, 3000, 1);
                 return false;
             }
-            if (t != DEST_GRP && (t != DEST_STA || value == -2)) {
+            if (t != DEST_GRP && t != DEST_STA) {
                 error_invalid_input(ui_);
                 return false;
             }
