@@ -61,7 +61,7 @@ public:
             } else if (k == key::F1) {
                 ui_.show_help(HELP_TOPIC);
             } else if (k == key::F2) {
-                work_[static_cast<size_t>(row_)] = rows_[static_cast<size_t>(row_)].default_value;
+                set_row(row(row_).default_value);
             } else if (k == key::F5) {
                 open_members();
             } else {
@@ -157,7 +157,6 @@ private:
     // Enter: false (after the message) when the value may not be stored.
     bool store(const StationIndex&, int16_t value) {
         const HuntAttributeRow& d = row(row_);
-        auto& slot = work_[static_cast<size_t>(row_)];
         if (d.kind == HUNT_DESTINATION) {
             const int16_t t = dest_type(row_);
             if (t == DEST_GRP && value < 1) {
@@ -168,7 +167,7 @@ private:
                 error_invalid_input(ui_);
                 return false;
             }
-            slot = value;
+            set_row(value);
             return true;
         }
         const auto u = static_cast<uint16_t>(value);
@@ -176,14 +175,20 @@ private:
             error_invalid_input(ui_);
             return false;
         }
-        // A destination read by a type it was not stored under means nothing.
-        const bool type_changed = slot != value;
+        set_row(value);
+        return true;
+    }
+
+    // A destination read by a type it was not stored under means nothing: a new
+    // type, by Enter or F2, empties the destination below it.
+    void set_row(int16_t value) {
+        auto& slot = work_[static_cast<size_t>(row_)];
+        const bool changed = slot != value;
         slot = value;
-        if (type_changed && row_ + 1 < count() && row(row_ + 1).kind == HUNT_DESTINATION) {
+        if (changed && row_ + 1 < count() && row(row_ + 1).kind == HUNT_DESTINATION) {
             work_[static_cast<size_t>(row_ + 1)] = -1;
             if (line_ < LINES) draw_row(row_ + 1, line_ + 1, false);
         }
-        return true;
     }
 
     void move(int k) {
