@@ -8,6 +8,7 @@
 #include "ui/char_class.h"
 #include "ui/field_display.h"
 #include "ui/screen.h"
+#include "ui/station_entry.h"
 
 namespace velda {
 
@@ -185,15 +186,8 @@ int edit_field(UiContext& ui, int row, int column, int16_t& value, int kind, int
     case FIELD_NUMBER: return edit_number(ui, row, column, value, width, allowed, byte_sized);
     case FIELD_STATION: {
         const StationIndex empty_index;
-        const StationIndex& ix = stations ? *stations : empty_index;
-        const int16_t shown = static_cast<int16_t>(number_of_port(ix, value));
-        int16_t number = shown;
-        const int k = edit_number(ui, row, column, number, width, allowed);
-        // A number may belong to several ports ("100" and "0100"): leaving the
-        // field, or confirming the number it showed, keeps the port it had.
-        if (k == key::ENTER && (number != shown || shown == -1))
-            value = static_cast<int16_t>(port_of_number(ix, static_cast<uint16_t>(number)));
-        return k;
+        const StationEntry field{.row = row, .column = column, .width = width, .refusal = StationRefusal::unchecked};
+        return edit_station(ui, stations ? *stations : empty_index, field, value, allowed);
     }
     default: return read_one_key(ui, allowed);
     }

@@ -16,8 +16,8 @@
 //                                Space steps first..last, a digit key sets the digit
 //   edit_field(ui, row, column, value, kind, first, last, width, texts, allowed, stations, byte_sized)
 //                                FIELD_CHOICE, FIELD_DIGIT, FIELD_STATION (value is a port, typed
-//                                as its number through `stations`; -2 for a number no station
-//                                has; the port is kept unless Enter confirms another number),
+//                                as its number through `stations` by edit_station, unchecked:
+//                                -2 for a number no station has, the caller judges),
 //                                FIELD_NUMBER; any other kind
 //                                reads one key: Enter/Tab/ESC as 5/11/14, a printable character as
 //                                itself, an extended key as its code

@@ -49,5 +49,22 @@ TEST(ExecSecretary, MovesWrapAndTabGoesTwelvePairsAway) {
     EXPECT_FALSE(bad.changes.modified(MOD_EXEC_SECRETARY));
 }
 
+// Stations "100" (port 0) and "0100" (port 50) share a number: Enter on the
+// number a field shows keeps its station, whichever of the two the index finds.
+TEST(ExecSecretary, ASharedNumberConfirmedKeepsItsStation) {
+    const struct {
+        int16_t port;
+        std::string keys;
+    } cases[] = {{0, ENTER}, {50, ENTER}, {0, "100" + ENTER}, {50, "100" + ENTER}};
+    for (const auto& c : cases) {
+        SystemRig rig;
+        set_slot_text(rig.db.numbering.station_numbers[50], "0100");
+        rig.db.exec_secretary.pairs[0] = {c.port, 1};
+        EXPECT_EQ(rig.run(executive_secretary_screen, c.keys + F10), 24);
+        EXPECT_EQ(rig.db.exec_secretary.pairs[0].executive, c.port) << c.keys.size();
+        EXPECT_FALSE(rig.changes.modified(MOD_EXEC_SECRETARY)) << c.keys.size();
+    }
+}
+
 }  // namespace
 }  // namespace velda::test

@@ -104,6 +104,21 @@ TEST(HuntMembers, UnknownNumbersAreOutOfRangeAndUcdMembersTakeAPriority) {
     EXPECT_TRUE(rig.marked(MOD_HUNT_GROUPS));
 }
 
+// "100" (port 0) and "0100" (port 50) share a number; a member confirmed or
+// retyped keeps its station, as every station field does.
+TEST(HuntMembers, ASharedNumberConfirmedKeepsItsStation) {
+    for (const int16_t port : {0, 50})
+        for (const std::string& keys : {ENTER, "100" + ENTER}) {
+            HuntRig rig;
+            set_slot_text(rig.db.numbering.station_numbers[50], "0100");
+            rig.assign(1, 1);
+            rig.group(1).members[0].port = port;
+            EXPECT_EQ(rig.run(hunt_group_screen, ENTER + F5 + keys + F10 + ESC + F10), 24);
+            EXPECT_EQ(rig.group(1).members[0].port, port) << keys.size();
+            EXPECT_FALSE(rig.changes.modified(MOD_HUNT_GROUPS)) << keys.size();
+        }
+}
+
 TEST(HuntAttributes, AGrpDestinationIsTypedAsTheGroupsAccessCode) {
     HuntRig rig;
     rig.assign(1, 1);
@@ -136,23 +151,32 @@ TEST(HuntAttributes, EscKeepsTheStoredAttributesButMarksAnEditedCopy) {
 }
 
 // A destination stored under one type means nothing under another, so a new
-// type on the row above empties it; the same type typed again keeps it.
+// type on the row above empties it, by Enter or by F2 (the type's default,
+// none); the same type again keeps it.
 TEST(HuntAttributes, ADestinationIsClearedOnlyWhenTheTypeAboveItChanges) {
     struct Case {
         int type;
         int type_row;
-        std::string presses;  // Space presses on the type row before Enter
+        std::string presses;  // Space presses on the type row before the key
+        std::string key;      // Enter or F2
+        int16_t type_before;
         int16_t type_after;
         int16_t destination_after;
     };
     const Case cases[] = {
-        {1, 4, "", 1, 5},     // Sta again
-        {1, 4, " ", 2, -1},   // Sta -> Grp
-        {1, 4, "  ", 0, -1},  // Sta -> none
-        {3, 8, " ", 2, -1},   // UCD, the second destination pair
+        {1, 4, "", ENTER, 1, 1, 5},     // Sta again
+        {1, 4, " ", ENTER, 1, 2, -1},   // Sta -> Grp
+        {1, 4, "  ", ENTER, 1, 0, -1},  // Sta -> none
+        {3, 8, " ", ENTER, 1, 2, -1},   // UCD, the second destination pair
+        {1, 4, "", F2, 1, 0, -1},       // F2: Sta -> none
+        {1, 4, " ", F2, 2, 0, -1},      // F2 drops the Space too: Grp -> none
+        {3, 8, "", F2, 1, 0, -1},       // F2 on UCD's second pair
+        {1, 4, "", F2, 0, 0, 5},        // F2 on a type already none
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "type " << c.type << " row " << c.type_row << " presses " << c.presses.size());
+        SCOPED_TRACE(testing::Message() << "type " << c.type << " row " << c.type_row << " presses "
+                                        << c.presses.size() << (c.key == F2 ? " F2" : " Enter") << " from "
+                                        << c.type_before);
         HuntRig rig;
         rig.assign(1, c.type);
         auto& a = rig.group(1).attributes;
@@ -160,7 +184,8 @@ TEST(HuntAttributes, ADestinationIsClearedOnlyWhenTheTypeAboveItChanges) {
             a[static_cast<size_t>(row)] = 1;
             a[static_cast<size_t>(row + 1)] = 5;
         }
-        EXPECT_EQ(rig.run(hunt_group_screen, ENTER + repeat(DOWN, c.type_row) + c.presses + ENTER + F10 + F10), 24);
+        a[static_cast<size_t>(c.type_row)] = c.type_before;
+        EXPECT_EQ(rig.run(hunt_group_screen, ENTER + repeat(DOWN, c.type_row) + c.presses + c.key + F10 + F10), 24);
         EXPECT_EQ(a[static_cast<size_t>(c.type_row)], c.type_after);
         EXPECT_EQ(a[static_cast<size_t>(c.type_row + 1)], c.destination_after);
         EXPECT_EQ(a[static_cast<size_t>(c.type_row - 1)], 5) << "the row above the type is not its destination";

@@ -13,6 +13,7 @@
 #include "ui/field_edit.h"
 #include "ui/keys.h"
 #include "ui/screen.h"
+#include "ui/station_entry.h"
 
 namespace velda {
 
@@ -168,17 +169,17 @@ private:
         return Next::step1;
     }
 
-    // A station number typed at column 51 of row 12; -2 when refused, -3 for ESC, -4 for F10.
+    // A station number typed at column 51 of row 12: its port; -2 when refused (the
+    // message shown), -3 for ESC, -4 for F10.
     int read_station(const char* prompt) {
         line(12, prompt);
         put_at(ui_, 51, 12, "[    ]");
-        int16_t number = -1;
-        const int k = edit_number(ui_, 12, 52, number, 4, EDIT_KEYS);
+        const StationEntry field{.row = 12, .column = 52, .empty = StationEmpty::refused,
+                                 .refusal = StationRefusal::give_back};
+        int16_t port = NONE_VALUE;
+        const int k = edit_station(ui_, ix_, field, port, EDIT_KEYS);
         if (k == key::F10) return -4;
-        if (k != key::ENTER) return -3;
-        if (number < 0) return -2;
-        const int port = port_of_number(ix_, number);
-        return port < 0 ? -2 : port;
+        return k == key::ENTER ? port : -3;
     }
 
     std::string period_text(const Period& p, char letter) {
@@ -190,10 +191,10 @@ private:
     Next stations() {
         const int start = read_station(text::RING_START_STATION);
         if (start == -4) return Next::end_screen;
-        if (start < 0) return start == -3 ? Next::step1 : out_of_range();
+        if (start < 0) return Next::step1;
         const int end = read_station(text::RING_END_STATION);
         if (end == -4) return Next::end_screen;
-        if (end < 0) return end == -3 ? Next::step1 : out_of_range();
+        if (end < 0) return Next::step1;
         const int start_number = number_of_port(ix_, start), end_number = number_of_port(ix_, end);
         if (end_number < start_number) return out_of_range();
         const CoRingRecord& first = ring(first_ - 1);
@@ -279,7 +280,7 @@ private:
         char head[32];
         if (group < 1 || group > MAX_GROUP) {
             const int number = typed[0] ? std::atoi(typed) : -1;
-            const int port = number < 0 ? -2 : port_of_number(ix_, number);
+            const int port = typed_station_port(ix_, number, NONE_VALUE);
             if (port < 0) return out_of_range();
             group = group_of_member(port);
             if (group == 0) {

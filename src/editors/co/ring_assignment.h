@@ -4,10 +4,10 @@
 // which hunt group takes the calls; and the ring list of one CO line.
 //
 //   ring_assignment_screen(ctx)   ESC when the dialogue ends, F10, or PgUp/PgDn in a walk
-//   ring_period_text(...)         how a period shows in the dialogue ("D3", "U0", "H620")
 //
 // Ring codes are read and written with ring_nibble / set_ring_nibble
-// (database/tables/co_line_tables.h). Help topic 126.
+// (database/tables/co_line_tables.h); stations are typed with edit_station
+// (ui/station_entry.h). Help topic 126.
 #include "editors/editor_context.h"
 
 namespace velda {

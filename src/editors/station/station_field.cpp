@@ -16,6 +16,13 @@ namespace {
 
 constexpr int NUMBER_WIDTH = 4;
 
+// Not by its number: two ports may share one.
+StationCursor cursor_of_port(const StationIndex& ix, int port) {
+    for (int p = 0; port >= 0 && p < count_numbered_stations(ix); ++p)
+        if (port_at_position(ix, p) == port) return station_at(ix, p);
+    return StationCursor{0, -1};
+}
+
 }  // namespace
 
 StationCursor station_at(const StationIndex& ix, int position) {
@@ -45,30 +52,20 @@ int edit_station_number(UiContext& ui, int column, int row, const StationIndex& 
                         StationCursor& picked, StationEmpty empty) {
     const int number = number_of_port(ix, port);
     const std::string shown = number < 0 ? "" : std::to_string(number);
-    for (;;) {
-        set_colour(ui, COLOUR_WORK);
-        ui.con.gotoxy(column, row);
-        ui.con.put_text("[    ]   ");
-        show_edit_buffer(ui, row, column + 1, shown, NUMBER_WIDTH);
-        ui.con.gotoxy(column + 1 + static_cast<int>(shown.size()), row);
-        int16_t value = static_cast<int16_t>(number);
-        const int k = edit_number(ui, row, column + 1, value, NUMBER_WIDTH, allowed);
-        if (k != key::ENTER) {
-            draw_station_field(ui, column, row, ix, port);
-            return k;
-        }
-        if (value == -1 && empty == StationEmpty::allowed) {
-            picked = StationCursor{0, -1};
-            return k;
-        }
-        const int position = value < 0 ? -1 : position_of_number(ix, value);
-        if (position >= 0) {
-            picked = station_at(ix, position);
-            return k;
-        }
-        error_out_of_range(ui);
-        full_screen_window(ui);
+    set_colour(ui, COLOUR_WORK);
+    ui.con.gotoxy(column, row);
+    ui.con.put_text("[    ]   ");
+    show_edit_buffer(ui, row, column + 1, shown, NUMBER_WIDTH);
+    ui.con.gotoxy(column + 1 + static_cast<int>(shown.size()), row);
+    int16_t typed = static_cast<int16_t>(port);
+    const int k = edit_station(ui, ix, {.row = row, .column = column + 1, .width = NUMBER_WIDTH, .empty = empty},
+                               typed, allowed);
+    if (k != key::ENTER) {
+        draw_station_field(ui, column, row, ix, port);
+        return k;
     }
+    picked = cursor_of_port(ix, typed);
+    return k;
 }
 
 bool next_station(const StationIndex& ix, int station_count, StationCursor& cursor, int step) {

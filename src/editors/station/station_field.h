@@ -10,11 +10,12 @@
 //   draw_station_field(ui, column, row, ix, port)
 //                                          "[%s]   " at (column, row); "[    ]" for no station
 //   edit_station_number(ui, column, row, ix, port, allowed, picked, empty)
-//                                          edits the field as "[%-4s]" (4 digits); returns the
-//                                          ending key; Enter only for a number that a station
-//                                          has (picked = its cursor), or for an empty field when
-//                                          `empty` is StationEmpty::allowed (picked.port = -1);
-//                                          else " Out of Range... " and the field is edited again
+//                                          edits the field as "[%-4s]" (4 digits) through
+//                                          edit_station; returns the ending key; Enter only for
+//                                          a number that a station has (picked = its cursor), or
+//                                          for an empty field when `empty` is StationEmpty::allowed
+//                                          (picked.port = -1); else " Out of Range... " and the
+//                                          field is edited again
 //   next_station(ix, count, cursor, step)  cursor to the next (+1) or previous (-1) numbered
 //                                          station below `count` index positions; false at an end
 //   dss_map_unassigned(db, port)           a DSS map (type 1-6) without its associated station
@@ -29,13 +30,18 @@
 //   | station attributes 2, 3        |  yes  |    yes     |    no     |
 //   | button assignment              |  yes  |    yes     |    no     |
 //   | station speed view             |  yes  |    yes     | F5/F6 only|
-//   | external contacts, ring assign |  yes  |    no      |    no     |
+//
+// The screens outside this menu that take a station (external contacts, ring
+// assignment, the hunt and executive/secretary screens) use none of this: they
+// type it with edit_station (ui/station_entry.h), the entry this field is
+// built on, in their own layouts.
 //
 // The field's coordinates are absolute: callers keep the full-screen window.
 #include "database/customer_database.h"
 #include "editors/editor_context.h"
 #include "editors/station/station_state.h"
 #include "ui/keys.h"
+#include "ui/station_entry.h"
 #include "ui/station_index.h"
 
 namespace velda {
@@ -44,7 +50,6 @@ StationCursor first_station(const StationIndex& ix);
 StationCursor station_at(const StationIndex& ix, int position);
 StationCursor resumed_station(const StationIndex& ix, const StationCursor& was);
 void draw_station_field(UiContext& ui, int column, int row, const StationIndex& ix, int port);
-enum class StationEmpty { refused, allowed };
 int edit_station_number(UiContext& ui, int column, int row, const StationIndex& ix, int port, KeyList allowed,
                         StationCursor& picked, StationEmpty empty = StationEmpty::refused);
 [[nodiscard]] bool next_station(const StationIndex& ix, int station_count, StationCursor& cursor, int step);

@@ -11,6 +11,7 @@
 #include "ui/field_display.h"
 #include "ui/field_edit.h"
 #include "ui/screen.h"
+#include "ui/station_entry.h"
 
 namespace velda {
 
@@ -105,9 +106,10 @@ ScreenResult executive_secretary_screen(EditorContext& ctx) {
         select_window(ui);
         draw_field(ctx, st.pair, st.side, true);
         int16_t& port = side_of(pair_at(ctx.db, st.pair), st.side);
-        const int number = number_of_port(ix, port);
-        uint16_t typed = number >= 0 ? static_cast<uint16_t>(number) : NO_STATION_NUMBER;
-        const int k = edit_unsigned(ui, line_of(st.pair), column_of(st.pair, st.side) + 1, typed, 4, ALLOWED);
+        int16_t typed = port;
+        const int k = edit_station(
+            ui, ix, {.row = line_of(st.pair), .column = column_of(st.pair, st.side) + 1, .digits_only = true}, typed,
+            ALLOWED);
         select_window(ui);
         if (screen_exit_test(ui, k) == 1) {
             if (check_pairs(ctx) != 0) continue;
@@ -116,15 +118,7 @@ ScreenResult executive_secretary_screen(EditorContext& ctx) {
         }
         int to_pair = st.pair, to_side = st.side;
         switch (k) {
-            case key::ENTER: {
-                const int p = typed == NO_STATION_NUMBER ? -1 : port_of_number(ix, typed);
-                if (p == -2) {
-                    error_out_of_range(ui);
-                    continue;
-                }
-                port = static_cast<int16_t>(p);
-                [[fallthrough]];
-            }
+            case key::ENTER: port = typed; [[fallthrough]];
             case key::RIGHT:
                 if (st.side == 0) to_side = 1;
                 else if (st.pair < EXEC_SECRETARY_PAIRS - 1) to_pair = st.pair + 1, to_side = 0;

@@ -13,6 +13,7 @@
 #include "ui/field_display.h"
 #include "ui/field_edit.h"
 #include "ui/screen.h"
+#include "ui/station_entry.h"
 #include "ui/table_box.h"
 
 namespace velda {
@@ -65,8 +66,7 @@ public:
             const int k = st_.column == 0
                               ? edit_field(ui_, st_.contact + 1, TYPE_COLUMN, value, FIELD_CHOICE, 0, 3, TYPE_WIDTH,
                                            text::RELAY_TYPES, ALLOWED)
-                              : edit_field(ui_, st_.contact + 1, STATION_COLUMN, value, FIELD_STATION, 0,
-                                           STATION_PORTS - 1, 4, nullptr, ALLOWED, &ix_);
+                              : edit_station(ui_, ix_, station_field(), value, ALLOWED);
             select_window(ui_);
             if (screen_exit_test(ui_, k) == 1) {
                 if (!lbc_stations_complete()) continue;
@@ -79,6 +79,11 @@ public:
 
 private:
     ExtContact& contact(int c) { return ctx_.db.ext_contacts.contacts[static_cast<size_t>(c)]; }
+
+    // An LBC contact drives the bell of a station: an empty field is refused too.
+    StationEntry station_field() const {
+        return {.row = st_.contact + 1, .column = STATION_COLUMN, .empty = StationEmpty::refused};
+    }
 
     void draw_contact(int c) {
         const ExtContact& x = contact(c);
@@ -130,10 +135,6 @@ private:
     bool store(int16_t value) {
         ExtContact& c = contact(st_.contact);
         if (st_.column == 1) {
-            if (value < 0 || value >= STATION_PORTS) {
-                error_out_of_range(ui_);
-                return false;
-            }
             for (int o = 0; o < EXT_CONTACT_COUNT; ++o)
                 if (o != st_.contact && contact(o).contact_type == LBC && contact(o).contact_port == value) {
                     error_duplicate_device(ui_);

@@ -15,6 +15,7 @@
 #include "ui/field_edit.h"
 #include "ui/list_move.h"
 #include "ui/screen.h"
+#include "ui/station_entry.h"
 
 namespace velda {
 
@@ -60,7 +61,7 @@ public:
             } else if (k == key::F1) {
                 ui_.show_help(HELP_TOPIC);
             } else if (k == key::F2) {
-                work_[static_cast<size_t>(row_)] = rows_[static_cast<size_t>(row_)].default_value;
+                set_row(row(row_).default_value);
             } else if (k == key::F5) {
                 open_members();
             } else {
@@ -145,25 +146,28 @@ private:
             }
             return k;
         }
-        return edit_field(ui_, line_, EDIT_COLUMN, value, FIELD_STATION, 0, STATION_PORTS - 1, 4, nullptr, ALLOWED,
-                          &ix);
+        // Under no type nothing may be stored: store() refuses every Enter.
+        const StationEntry field{.row = line_, .column = EDIT_COLUMN,
+                                 .refusal = dest_type(row_) == DEST_STA ? StationRefusal::edit_again
+                                                                        : StationRefusal::unchecked,
+                                 .message = StationMessage::invalid_input};
+        return edit_station(ui_, ix, field, value, ALLOWED);
     }
 
     // Enter: false (after the message) when the value may not be stored.
     bool store(const StationIndex&, int16_t value) {
         const HuntAttributeRow& d = row(row_);
-        auto& slot = work_[static_cast<size_t>(row_)];
         if (d.kind == HUNT_DESTINATION) {
             const int16_t t = dest_type(row_);
             if (t == DEST_GRP && value < 1) {
                 show_error(ui_, text::HUNT_INVALID_GROUP, 3, 3000, 1);
                 return false;
             }
-            if (t != DEST_GRP && (t != DEST_STA || value == -2)) {
+            if (t != DEST_GRP && t != DEST_STA) {
                 error_invalid_input(ui_);
                 return false;
             }
-            slot = value;
+            set_row(value);
             return true;
         }
         const auto u = static_cast<uint16_t>(value);
@@ -171,14 +175,20 @@ private:
             error_invalid_input(ui_);
             return false;
         }
-        // A destination read by a type it was not stored under means nothing.
-        const bool type_changed = slot != value;
+        set_row(value);
+        return true;
+    }
+
+    // A destination read by a type it was not stored under means nothing: a new
+    // type, by Enter or F2, empties the destination below it.
+    void set_row(int16_t value) {
+        auto& slot = work_[static_cast<size_t>(row_)];
+        const bool changed = slot != value;
         slot = value;
-        if (type_changed && row_ + 1 < count() && row(row_ + 1).kind == HUNT_DESTINATION) {
+        if (changed && row_ + 1 < count() && row(row_ + 1).kind == HUNT_DESTINATION) {
             work_[static_cast<size_t>(row_ + 1)] = -1;
             if (line_ < LINES) draw_row(row_ + 1, line_ + 1, false);
         }
-        return true;
     }
 
     void move(int k) {

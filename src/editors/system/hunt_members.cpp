@@ -10,6 +10,7 @@
 #include "ui/field_display.h"
 #include "ui/field_edit.h"
 #include "ui/screen.h"
+#include "ui/station_entry.h"
 
 namespace velda {
 
@@ -151,11 +152,11 @@ private:
             if (k == key::ENTER) pending_priority_ = p;
             return k;
         }
-        const int number = number_of_port(ix_, mem.port);
-        uint16_t typed = number >= 0 ? static_cast<uint16_t>(number) : NO_STATION_NUMBER;
-        const int k = edit_unsigned(ui_, line_of(current_), station_column(current_), typed, 5, ALLOWED);
-        typed_ = typed;
-        return k;
+        // A refused number leaves the member current: the list redraws and edits it again.
+        const StationEntry field{.row = line_of(current_), .column = station_column(current_), .width = 5,
+                                 .refusal = StationRefusal::give_back, .digits_only = true};
+        typed_port_ = mem.port;
+        return edit_station(ui_, ix_, field, typed_port_, ALLOWED);
     }
 
     void go(int m) { current_ = std::clamp(m, 0, LAST_MEMBER); }
@@ -167,20 +168,12 @@ private:
             field_ = 1;
             return;
         }
-        if (typed_ == NO_STATION_NUMBER) {
-            mem.port = NONE_VALUE;
-        } else {
-            const int port = port_of_number(ix_, typed_);
-            if (port < 0) {
-                error_out_of_range(ui_);
-                return;
-            }
-            if (is_dual_member(ctx_.db, ix_, typed_, current_, group_) == 1) {
-                show_error(ui_, text::HUNT_DUAL_MEMBER, 3, 2000, 1);
-                return;
-            }
-            mem.port = static_cast<int16_t>(port);
+        if (typed_port_ == -2) return;
+        if (typed_port_ >= 0 && is_dual_member(ctx_.db, ix_, number_of_port(ix_, typed_port_), current_, group_) == 1) {
+            show_error(ui_, text::HUNT_DUAL_MEMBER, 3, 2000, 1);
+            return;
         }
+        mem.port = typed_port_;
         field_ = 0;
         go(current_ + 1);
     }
@@ -218,7 +211,7 @@ private:
     const StationIndex& ix_;
     int current_ = 0, top_ = 0, field_ = 0;
     int16_t pending_priority_ = 0;
-    uint16_t typed_ = NO_STATION_NUMBER;
+    int16_t typed_port_ = NONE_VALUE;
 };
 
 }  // namespace
