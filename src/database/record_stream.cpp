@@ -347,14 +347,16 @@ bool RecordDecoder::feed(const uint8_t* data, int n) {
     return ended_;
 }
 
+// The decoder takes any split of the bytes alike, so a source that hands out
+// many blocks in place is decoded in one pass, without a copy.
 int decode_blocks(BlockSource& source, RecordDecoder& decoder) {
     uint8_t block[RECORD_BLOCK_SIZE];
     for (;;) {
-        const int r = source.read_block(block);
+        const uint8_t* data = block;
+        const int r = source.next_bytes(data, block);
         if (r < 0) return -r > RECORD_OK ? -r : 0x15;  // a failure is never read as success
         if (r == 0) return READ_SOURCE_END;
-        const int n = r > RECORD_BLOCK_SIZE ? RECORD_BLOCK_SIZE : r;
-        if (decoder.feed(block, n)) return READ_STREAM_END;
+        if (decoder.feed(data, r)) return READ_STREAM_END;
     }
 }
 
