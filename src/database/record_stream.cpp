@@ -197,25 +197,20 @@ int RecordWriter::put_line(const uint8_t* payload, int n) {
 }
 
 int RecordWriter::put_guarded_line(const uint8_t* payload, int n) {
+    // Most lines fit in the block as it is: mark and payload in one go.
+    if (n >= 0 && n < RECORD_BLOCK_SIZE - fill_) {
+        block_[fill_] = LINE_START;
+        guard_copy(block_ + fill_ + 1, payload, n);
+        fill_ += n + 1;
+        total_ += n + 1;
+        return fill_ == RECORD_BLOCK_SIZE ? flush_block() : RECORD_OK;
+    }
     const uint8_t mark = LINE_START;
     int r = put_bytes(&mark, 1);
     // Block by block, straight from the payload into the block buffer.
     while (r == RECORD_OK && n > 0) {
         const int k = n < RECORD_BLOCK_SIZE - fill_ ? n : RECORD_BLOCK_SIZE - fill_;
-        uint8_t* out = block_ + fill_;
-        auto guarded = [](uint64_t w) { return any_byte_below(w, 8) ? guard_word(w) : w; };
-        int i = 0;
-        for (; k - i >= 8; i += 8) {
-            const uint64_t word = guarded(load_word(payload + i));
-            std::memcpy(out + i, &word, sizeof word);
-        }
-        if (i < k && k >= 8) {
-            // The last word again, overlapping: guarding twice changes nothing.
-            const uint64_t word = guarded(load_word(payload + k - 8));
-            std::memcpy(out + k - 8, &word, sizeof word);
-        } else if (i < k) {
-            store_bytes(out + i, guarded(load_bytes(payload + i, k - i)), k - i);
-        }
+        guard_copy(block_ + fill_, payload, k);
         fill_ += k;
         total_ += k;
         payload += k;

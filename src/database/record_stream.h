@@ -154,6 +154,21 @@ constexpr uint64_t guard_word(uint64_t w) {
                            zero_bytes(w ^ ONES * LINE_START);
     return w | (marks >> 7) * 0xFF;
 }
+inline uint64_t guarded_word(uint64_t w) { return any_byte_below(w, 8) ? guard_word(w) : w; }
+// n bytes from src to dst, a 0 or a mark made UNASSIGNED: whole words, the
+// last one overlapping (guarding twice changes nothing).
+inline void guard_copy(uint8_t* dst, const uint8_t* src, int n) {
+    if (n >= 8) {
+        for (int i = 0; i + 8 < n; i += 8) {
+            const uint64_t w = guarded_word(load_word(src + i));
+            std::memcpy(dst + i, &w, sizeof w);
+        }
+        const uint64_t w = guarded_word(load_word(src + n - 8));
+        std::memcpy(dst + n - 8, &w, sizeof w);
+        return;
+    }
+    for (int i = 0; i < n; ++i) dst[i] = is_stream_mark(src[i]) ? UNASSIGNED : src[i];
+}
 
 // Flag forms of up to seven values at a time. A word holds one byte per
 // value; the flags of the bytes that are exactly 1 become bits 6, 5, ... of
