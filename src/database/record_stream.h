@@ -333,20 +333,59 @@ public:
     // The same for a text slot (its characters before the first 0).
     template <size_t N>
     LineBuilder& text(const std::array<char, N>& slot, bool upper = false) {
-        return text(std::string_view(slot.data(), N), upper);
+        append_slot(slot, upper);
+        return *this;
     }
     template <size_t N>
     LineBuilder& counted_text(const std::array<char, N>& slot, bool upper = false) {
-        return counted_text(std::string_view(slot.data(), N), upper);
+        if (N >= 0x7F || CAPACITY - size_ < 1 + slot_room<N>())
+            return counted_text(std::string_view(slot.data(), N), upper);
+        const int at = size_++;
+        buf_[at] = static_cast<uint8_t>(append_slot(slot, upper) | 0x80);
+        return *this;
     }
     template <size_t N>
     LineBuilder& padded_text(const std::array<char, N>& slot, int w, bool upper = false) {
-        return padded_text(std::string_view(slot.data(), N), w, upper);
+        if (w <= 0 || w > 64 || CAPACITY - size_ < slot_room<N>() + 64)
+            return padded_text(std::string_view(slot.data(), N), w, upper);
+        int n = append_slot(slot, upper);
+        if (n > w) {
+            size_ -= n - w;
+            n = w;
+        }
+        std::memset(buf_ + size_, ' ', static_cast<size_t>(w - n));
+        size_ += w - n;
+        return *this;
     }
 
 private:
     // Up to n characters of s, stopping at a 0; the number appended.
     int append_chars(const char* s, size_t n, bool upper);
+    // What append_slot may write past size_ (whole words).
+    template <size_t N>
+    static constexpr int slot_room() { return static_cast<int>((N + 7) / 8 * 8); }
+    // A slot's characters before its first 0 (all N when it has none), as
+    // append_chars takes them; N known, its words load without a loop.
+    template <size_t N>
+    int append_slot(const std::array<char, N>& slot, bool upper) {
+        if (CAPACITY - size_ < slot_room<N>()) return append_chars(slot.data(), N, upper);
+        const auto* p = reinterpret_cast<const uint8_t*>(slot.data());
+        uint8_t* out = buf_ + size_;
+        int n = static_cast<int>(N);
+        for (int i = 0; 8 * i < static_cast<int>(N); ++i) {
+            const int left = static_cast<int>(N) - 8 * i;
+            uint64_t w = left >= 8 ? load_word(p + 8 * i) : load_bytes(p + 8 * i, left);
+            const uint64_t zero = bytes_below(w, 1);
+            if (upper) w = upper_word(w);
+            std::memcpy(out + 8 * i, &w, sizeof w);
+            if (zero) {
+                n = 8 * i + first_byte_of(zero);
+                break;
+            }
+        }
+        size_ += n;
+        return n;
+    }
 
     uint8_t buf_[CAPACITY];
     int size_ = 0;
