@@ -112,39 +112,35 @@ bool LineReader::ksu_time_value(long& v, bool* is_unset) {
     return true;
 }
 
-bool LineReader::text(char* out, int cap, int* kept) {
-    if (cap <= 0) return false;
-    int n = remaining();
+// Up to cap-1 of the n characters, 0-terminated.
+static void store_text(char* out, int cap, const uint8_t* chars, int n, int* kept) {
     const int keep = n < cap - 1 ? n : cap - 1;
-    copy_bytes(reinterpret_cast<uint8_t*>(out), data_ + pos_, keep);
+    copy_bytes(reinterpret_cast<uint8_t*>(out), chars, keep);
     out[keep] = 0;
-    pos_ = size_;
     if (kept) *kept = keep;
+}
+
+bool LineReader::text(char* out, int cap, int* kept) {
+    const uint8_t* chars;
+    int n;
+    if (cap <= 0 || !text_chars(chars, n)) return false;
+    store_text(out, cap, chars, n, kept);
     return true;
 }
 
 bool LineReader::counted_text(char* out, int cap, int* kept) {
-    uint8_t len;
-    if (cap <= 0 || !byte(len)) return false;
-    int n = len & 0x7F;
-    if (n > remaining()) n = remaining();
-    const int keep = n < cap - 1 ? n : cap - 1;
-    copy_bytes(reinterpret_cast<uint8_t*>(out), data_ + pos_, keep);
-    out[keep] = 0;
-    pos_ += n;
-    if (kept) *kept = keep;
+    const uint8_t* chars;
+    int n;
+    if (cap <= 0 || !counted_chars(chars, n)) return false;
+    store_text(out, cap, chars, n, kept);
     return true;
 }
 
 bool LineReader::padded_text(char* out, int cap, int w, int* kept) {
-    if (cap <= 0 || w < 0 || remaining() < w) return false;
-    int n = 0;
-    while (n < w && data_[pos_ + n] != ' ') ++n;
-    const int keep = n < cap - 1 ? n : cap - 1;
-    copy_bytes(reinterpret_cast<uint8_t*>(out), data_ + pos_, keep);
-    out[keep] = 0;
-    pos_ += w;
-    if (kept) *kept = keep;
+    const uint8_t* chars;
+    int n;
+    if (cap <= 0 || !padded_chars(chars, n, w)) return false;
+    store_text(out, cap, chars, n, kept);
     return true;
 }
 

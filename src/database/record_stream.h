@@ -564,6 +564,30 @@ public:
     bool counted_text(char* out, int cap, int* kept = nullptr);
     // w characters, the text ending at the first space; fewer than w left: false.
     bool padded_text(char* out, int cap, int w, int* kept = nullptr);
+    // The characters of those three forms where they stand in the line (not
+    // yet cut to a cap), taken; false, nothing taken, as those.
+    bool text_chars(const uint8_t*& chars, int& n) {
+        chars = data_ + pos_;
+        n = remaining();
+        pos_ = size_;
+        return true;
+    }
+    bool counted_chars(const uint8_t*& chars, int& n) {
+        uint8_t len;
+        if (!byte(len)) return false;
+        n = (len & 0x7F) < remaining() ? len & 0x7F : remaining();
+        chars = data_ + pos_;
+        pos_ += n;
+        return true;
+    }
+    bool padded_chars(const uint8_t*& chars, int& n, int w) {
+        if (w < 0 || remaining() < w) return false;
+        chars = data_ + pos_;
+        n = 0;
+        while (n < w && chars[n] != ' ') ++n;
+        pos_ += w;
+        return true;
+    }
 
 private:
     template <class T, class F> bool take(T& out, F f) {
