@@ -1,6 +1,8 @@
 // ",": one line per run of stations with the same attributes 1, paging zones,
 // CO group access, tenant group and access areas; the line ends with the
 // sub-attendant of the station's tenant group.
+#include <utility>
+
 #include "database/records/layout_records.h"
 #include "database/records/run_lines.h"
 
@@ -10,7 +12,7 @@ namespace {
 constexpr int UNITED_KINGDOM = 17;
 
 // The attributes sent as the four flag bytes, in bit order.
-constexpr int FLAG_FIELDS[4][7] = {
+constexpr size_t FLAG_FIELDS[4][7] = {
     {SA_PAGING, SA_DND, SA_SYSTEM_SPEED, SA_QUEUING, SA_PREFERED_LINE_ANS, SA_DVU, SA_CALL_FORWARD},
     {SA_AUTO_SPEAKER, SA_AUTOMATIC_HOLD, SA_GROUP_LISTENING, SA_ICM_BOX_SIGNAL, SA_DATA_LINE_SECURITY,
      SA_ALARM_DOOR_BELL, SA_WARNING_TONE_3MIN},
@@ -51,12 +53,23 @@ uint8_t single_byte(const std::array<int16_t, STATION_ATTR_FIELDS>& a, const Sin
     return s.form == Form::marked ? marked_or_none(v) : offset_or_none(v);
 }
 
-// Bit 6 - k of the byte on when field group[k] is not 0.
-uint8_t flag_byte(const std::array<int16_t, STATION_ATTR_FIELDS>& a, const int (&group)[7]) {
-    uint8_t f = 0x80;
-    for (int k = 0; k < 7; ++k)
-        f = static_cast<uint8_t>(f | (a[static_cast<size_t>(group[k])] != 0 ? 1 << (6 - k) : 0));
-    return f;
+using Attributes = std::array<int16_t, STATION_ATTR_FIELDS>;
+constexpr auto SEVEN = std::make_index_sequence<7>{};
+
+// Bit 6 - k of flag byte G on when field FLAG_FIELDS[G][k] is not 0; with
+// every field index a constant, a flag is one load and one compare.
+template <size_t G, size_t... K>
+uint8_t flag_byte(const Attributes& a, std::index_sequence<K...>) {
+    return static_cast<uint8_t>(0x80 | ((a[FLAG_FIELDS[G][K]] != 0 ? 1 << (6 - K) : 0) | ...));
+}
+
+// The other way; false (nothing set) when the line has ended.
+template <size_t G, size_t... K>
+bool get_flag_byte(LineReader& r, Attributes& a, std::index_sequence<K...>) {
+    uint8_t f;
+    if (!r.byte(f)) return false;
+    ((a[FLAG_FIELDS[G][K]] = static_cast<int16_t>((f >> (6 - K)) & 1)), ...);
+    return true;
 }
 
 bool get_single(LineReader& r, std::array<int16_t, STATION_ATTR_FIELDS>& a, const Single& s) {
@@ -81,7 +94,10 @@ void encode_station(LineBuilder& b, const StationTables& t, int port, bool uk) {
     uint8_t data[64];
     static_assert(STATION_DATA_MAX <= 48);
     uint8_t* o = data;
-    for (const auto& group : FLAG_FIELDS) *o++ = flag_byte(a, group);
+    *o++ = flag_byte<0>(a, SEVEN);
+    *o++ = flag_byte<1>(a, SEVEN);
+    *o++ = flag_byte<2>(a, SEVEN);
+    *o++ = flag_byte<3>(a, SEVEN);
     for (const Single& s : BEFORE_MOD) *o++ = single_byte(a, s);
     const int mod = a[SA_IDLE_LINE_MOD];
     *o++ = is_unassigned(mod) ? UNASSIGNED : static_cast<uint8_t>(mod + idle_mod_bias(a[SA_IDLE_LINE_SELECT]));
@@ -105,11 +121,9 @@ void decode_station(LineReader& r, StationTables& t, int port, bool uk) {
         a[SA_COS_FOR_ARS] = 0;
         a[SA_MCL_AUTHO_CODE_GRP] = 0;
     }
-    for (const auto& group : FLAG_FIELDS) {
-        uint8_t f;
-        if (!r.byte(f)) return;
-        for (int k = 0; k < 7; ++k) a[static_cast<size_t>(group[k])] = flag_bit(f, k) ? 1 : 0;
-    }
+    if (!get_flag_byte<0>(r, a, SEVEN) || !get_flag_byte<1>(r, a, SEVEN) || !get_flag_byte<2>(r, a, SEVEN) ||
+        !get_flag_byte<3>(r, a, SEVEN))
+        return;
     for (const Single& s : BEFORE_MOD)
         if (!get_single(r, a, s)) return;
     uint8_t mod;
