@@ -7,7 +7,7 @@ namespace velda {
 
 // --- LineBuilder ---------------------------------------------------------
 
-LineBuilder& LineBuilder::decimal(long v, int w) {
+LineBuilder& LineBuilder::wide_decimal(long v, int w) {
     if (w <= 0) return *this;
     if (w > 18) w = 18;
     long limit = 1;

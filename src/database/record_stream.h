@@ -273,8 +273,17 @@ public:
     LineBuilder& digit_or_none(int v) { return byte(velda::digit_or_none(v)); }
     LineBuilder& unassigned() { return byte(UNASSIGNED); }
     // Exactly w digits, zero-padded; a value outside 0..10^w-1 is held to that
-    // range so a field can never shift the ones after it.
-    LineBuilder& decimal(long v, int w);
+    // range so a field can never shift the ones after it. The usual widths
+    // (up to 4, known where this is inlined) are written in place.
+    LineBuilder& decimal(long v, int w) {
+        if (w < 1 || w > 4 || CAPACITY - size_ < 4) return wide_decimal(v, w);
+        const long limit = w == 1 ? 10 : w == 2 ? 100 : w == 3 ? 1000 : 10000;
+        v = v < 0 ? 0 : v >= limit ? limit - 1 : v;
+        uint8_t* out = buf_ + size_;
+        for (int i = w - 1; i >= 0; --i, v /= 10) out[i] = static_cast<uint8_t>('0' + v % 10);
+        size_ += w;
+        return *this;
+    }
     // w question marks when v == unset, else decimal(v, w).
     LineBuilder& decimal_or_unset(long v, int w, long unset);
     // Up to 7 flags: the first in bit 6; a flag is on when its value is not 0.
@@ -353,7 +362,9 @@ public:
             size_ -= n - w;
             n = w;
         }
-        std::memset(buf_ + size_, ' ', static_cast<size_t>(w - n));
+        // Whole words of spaces; those past the field count for nothing.
+        constexpr uint64_t SPACES = 0x2020202020202020ull;
+        for (int i = 0; i < w - n; i += 8) std::memcpy(buf_ + size_ + i, &SPACES, sizeof SPACES);
         size_ += w - n;
         return *this;
     }
@@ -361,6 +372,8 @@ public:
 private:
     // Up to n characters of s, stopping at a 0; the number appended.
     int append_chars(const char* s, size_t n, bool upper);
+    // decimal for any width.
+    LineBuilder& wide_decimal(long v, int w);
     // What append_slot may write past size_ (whole words).
     template <size_t N>
     static constexpr int slot_room() { return static_cast<int>((N + 7) / 8 * 8); }
