@@ -436,6 +436,10 @@ inline int LineBuilder::append_chars(const char* s, size_t n, bool upper) {
 
 // --- reading one line's payload ------------------------------------------
 
+// The value of a byte in each form; 0xFF gives none.
+template <class T> constexpr int offset_or(uint8_t b, T none) { return b == UNASSIGNED ? static_cast<int>(none) : b - 32; }
+template <class T> constexpr int marked_or(uint8_t b, T none) { return b == UNASSIGNED ? static_cast<int>(none) : b & 0x7F; }
+
 class LineReader {
 public:
     // The line ends at size bytes or at the first 0, whichever is first.
@@ -482,10 +486,10 @@ public:
     template <class T> bool digit(T& out) { return take(out, [](uint8_t b) { return b - 0x30; }); }
     // 0xFF gives none, any other byte the form.
     template <class T> bool offset_or_none(T& out, T none) {
-        return take(out, [none](uint8_t b) { return b == UNASSIGNED ? static_cast<int>(none) : b - 32; });
+        return take(out, [none](uint8_t b) { return offset_or(b, none); });
     }
     template <class T> bool marked_or_none(T& out, T none) {
-        return take(out, [none](uint8_t b) { return b == UNASSIGNED ? static_cast<int>(none) : b & 0x7F; });
+        return take(out, [none](uint8_t b) { return marked_or(b, none); });
     }
     template <class T> bool digit_or_none(T& out, T none) {
         return take(out, [none](uint8_t b) { return b == UNASSIGNED ? static_cast<int>(none) : b - 0x30; });
@@ -614,6 +618,35 @@ private:
     const uint8_t* data_;
     int size_;
     int pos_ = 0;
+};
+
+// Bytes of a line already known to be there (taken whole with
+// LineReader::take_bytes), read with LineReader's getters minus the end
+// checks: the position stays in a register however the tables are written.
+// Every getter returns true.
+class LineCursor {
+public:
+    explicit LineCursor(const uint8_t* p) : p_(p) {}
+    bool byte(uint8_t& out) {
+        out = *p_++;
+        return true;
+    }
+    template <class T> bool offset_or_none(T& out, T none) {
+        out = static_cast<T>(offset_or(*p_++, none));
+        return true;
+    }
+    template <class T> bool marked_or_none(T& out, T none) {
+        out = static_cast<T>(marked_or(*p_++, none));
+        return true;
+    }
+    // Flags n per byte (1 <= n <= 7).
+    bool packed_flags(uint8_t* out, int count, int n) {
+        for (int i = 0; i < count; i += n) store_bytes(out + i, ones_of_flag_bits(*p_++), count - i < n ? count - i : n);
+        return true;
+    }
+
+private:
+    const uint8_t* p_;
 };
 
 // --- writing the stream ---------------------------------------------------

@@ -64,15 +64,16 @@ uint8_t flag_byte(const Attributes& a, std::index_sequence<K...>) {
 }
 
 // The other way; false (nothing set) when the line has ended.
-template <size_t G, size_t... K>
-bool get_flag_byte(LineReader& r, Attributes& a, std::index_sequence<K...>) {
+template <size_t G, class Reader, size_t... K>
+bool get_flag_byte(Reader& r, Attributes& a, std::index_sequence<K...>) {
     uint8_t f;
     if (!r.byte(f)) return false;
     ((a[FLAG_FIELDS[G][K]] = static_cast<int16_t>((f >> (6 - K)) & 1)), ...);
     return true;
 }
 
-bool get_single(LineReader& r, std::array<int16_t, STATION_ATTR_FIELDS>& a, const Single& s) {
+template <class Reader>
+bool get_single(Reader& r, std::array<int16_t, STATION_ATTR_FIELDS>& a, const Single& s) {
     int16_t& v = a[static_cast<size_t>(s.field)];
     return s.form == Form::marked ? r.marked_or_none(v, s.none) : r.offset_or_none(v, s.none);
 }
@@ -82,18 +83,23 @@ int tenant_of(const StationTables& t, int port) {
     return g >= 1 && g <= TENANT_GROUPS ? g : 0;
 }
 
-// The longest line data (nation 17).
-constexpr int STATION_DATA_MAX = 4 + 7 + 1 + 2 + 2 + (PAGING_ZONES + 5) / 6 + (CO_GROUPS + 5) / 6 +
-                                 (TENANT_GROUPS + 4) / 5 + (ACCESS_AREAS + 4) / 5 + 1;
+// The line data: flags, singles, Idle Line Mod, the nation 17 fields, the
+// packed flags, the sub-attendant.
+constexpr int station_data_size(bool uk) {
+    return 4 + 7 + 1 + 2 + (uk ? 2 : 0) + (PAGING_ZONES + 5) / 6 + (CO_GROUPS + 5) / 6 + (TENANT_GROUPS + 4) / 5 +
+           (ACCESS_AREAS + 4) / 5 + 1;
+}
+constexpr int STATION_DATA_MAX = station_data_size(true);
 
 void encode_station(LineBuilder& b, const StationTables& t, int port, bool uk) {
     const size_t p = static_cast<size_t>(port);
     const auto& a = t.station_attributes1[p];
-    // More room than the data need: copy_bytes has a path for long copies,
-    // which the compiler checks against the array's size.
-    uint8_t data[64];
+    // Straight into the line; into a spare buffer (then added, cut) only
+    // when the line has no room left.
+    uint8_t spare[64];
     static_assert(STATION_DATA_MAX <= 48);
-    uint8_t* o = data;
+    uint8_t* const start = b.extend(station_data_size(uk));
+    uint8_t* o = start ? start : spare;
     *o++ = flag_byte<0>(a, SEVEN);
     *o++ = flag_byte<1>(a, SEVEN);
     *o++ = flag_byte<2>(a, SEVEN);
@@ -110,10 +116,12 @@ void encode_station(LineBuilder& b, const StationTables& t, int port, bool uk) {
     o = put_packed_flags(o, t.access_area_flags[p].data(), ACCESS_AREAS, 5);
     const int g = tenant_of(t, port);
     *o++ = offset_or_none(g ? t.tenant_groups[static_cast<size_t>(g - 1)].subattendant : -1);
-    b.bytes(data, static_cast<int>(o - data));
+    if (!start) b.bytes(spare, static_cast<int>(o - spare));
 }
 
-void decode_station(LineReader& r, StationTables& t, int port, bool uk) {
+// Reader: the line's LineReader, or a LineCursor over the whole station data.
+template <class Reader>
+void decode_station(Reader& r, StationTables& t, int port, bool uk) {
     const size_t p = static_cast<size_t>(port);
     auto& a = t.station_attributes1[p];
     if (!uk) {
@@ -175,8 +183,15 @@ void write_stations(RecordWriter& w, const RecordContext& ctx, int mode) {
 
 void decode_stations(RecordContext& ctx, LineReader& line, int) {
     const bool uk = ctx.config.nation_code == UNITED_KINGDOM;
-    read_run_line(line, RunIndexForm::offset, STATION_PORTS,
-                  [&](LineReader& r, int port) { decode_station(r, ctx.db.stations, port, uk); });
+    read_run_line(line, RunIndexForm::offset, STATION_PORTS, [&](LineReader& r, int port) {
+        // A line short of the data (only a hostile one is) is read getter by getter.
+        if (const uint8_t* data = r.take_bytes(station_data_size(uk))) {
+            LineCursor c(data);
+            decode_station(c, ctx.db.stations, port, uk);
+        } else {
+            decode_station(r, ctx.db.stations, port, uk);
+        }
+    });
 }
 
 }  // namespace
