@@ -639,6 +639,11 @@ public:
         out = static_cast<T>(marked_or(*p_++, none));
         return true;
     }
+    bool offsets(uint8_t* values, int n) {
+        add_to_bytes(values, p_, n, static_cast<uint8_t>(-32));
+        p_ += n;
+        return true;
+    }
     // Flags n per byte (1 <= n <= 7).
     bool packed_flags(uint8_t* out, int count, int n) {
         for (int i = 0; i < count; i += n) store_bytes(out + i, ones_of_flag_bits(*p_++), count - i < n ? count - i : n);
