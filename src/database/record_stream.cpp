@@ -246,6 +246,8 @@ inline bool ends_payload(uint8_t b) { return b < 8 && ((0xB0u >> b) & 1u) != 0; 
 // The first byte from p on that is below 8 (a mark, a 0 or another control
 // byte), or end.
 inline const uint8_t* next_low_byte(const uint8_t* p, const uint8_t* end) {
+    for (; end - p >= 16; p += 16)
+        if (const Mask16 low = bytes_below_8(p); low.any()) return p + low.first();
     while (end - p >= 8) {
         const uint64_t low = bytes_below(load_word(p), 8);
         if (low) return p + first_byte_of(low);

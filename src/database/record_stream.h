@@ -77,6 +77,26 @@ constexpr uint64_t bytes_below(uint64_t w, uint8_t n) {
 }
 // Index of the byte a bytes_below mask names first (mask not 0).
 inline int first_byte_of(uint64_t mask) { return __builtin_ctzll(mask) >> 3; }
+
+// Sixteen bytes at a time, in the compiler's vectors (SSE2 on x86-64): the
+// bytes below 8 (a 0, a mark or another control byte) as 0xFF in two words,
+// low and high. Lines are mostly free of them, so the scans and the guard
+// skip sixteen bytes per test.
+using Bytes16 = uint8_t __attribute__((vector_size(16)));
+struct Mask16 {
+    uint64_t low, high;
+    bool any() const { return (low | high) != 0; }
+    // Index of the first byte marked (any() true).
+    int first() const { return low ? first_byte_of(low) : 8 + first_byte_of(high); }
+};
+inline Mask16 bytes_below_8(const uint8_t* p) {
+    Bytes16 v;
+    std::memcpy(&v, p, sizeof v);
+    const auto m = v < 8;
+    Mask16 out;
+    std::memcpy(&out, &m, sizeof out);
+    return out;
+}
 // Lower-case ASCII letters of a word in upper case, every other byte as it was.
 constexpr uint64_t upper_word(uint64_t w) {
     constexpr uint64_t ONES = 0x0101010101010101ull, HIGH = ONES * 0x80;
@@ -159,7 +179,9 @@ inline uint64_t guarded_word(uint64_t w) { return any_byte_below(w, 8) ? guard_w
 // last one overlapping (guarding twice changes nothing).
 inline void guard_copy(uint8_t* dst, const uint8_t* src, int n) {
     if (n >= 8) {
-        for (int i = 0; i + 8 < n; i += 8) {
+        int i = 0;
+        for (; n - i > 16 && !bytes_below_8(src + i).any(); i += 16) std::memcpy(dst + i, src + i, 16);
+        for (; i + 8 < n; i += 8) {
             const uint64_t w = guarded_word(load_word(src + i));
             std::memcpy(dst + i, &w, sizeof w);
         }
