@@ -175,18 +175,30 @@ constexpr uint64_t guard_word(uint64_t w) {
     return w | (marks >> 7) * 0xFF;
 }
 inline uint64_t guarded_word(uint64_t w) { return any_byte_below(w, 8) ? guard_word(w) : w; }
-// n bytes from src to dst, a 0 or a mark made UNASSIGNED: whole words, the
-// last one overlapping (guarding twice changes nothing).
+// Sixteen bytes guarded; most have no low byte and are copied as they are.
+inline void guard_16(uint8_t* dst, const uint8_t* src) {
+    if (!bytes_below_8(src).any()) {
+        std::memcpy(dst, src, 16);
+        return;
+    }
+    for (int h = 0; h < 16; h += 8) {
+        const uint64_t w = guard_word(load_word(src + h));
+        std::memcpy(dst + h, &w, sizeof w);
+    }
+}
+// n bytes from src to dst, a 0 or a mark made UNASSIGNED: sixteen or eight
+// at a time, the last piece overlapping the one before (guarding twice
+// changes nothing).
 inline void guard_copy(uint8_t* dst, const uint8_t* src, int n) {
+    if (n >= 16) {
+        for (int i = 0; i + 16 < n; i += 16) guard_16(dst + i, src + i);
+        guard_16(dst + n - 16, src + n - 16);
+        return;
+    }
     if (n >= 8) {
-        int i = 0;
-        for (; n - i > 16 && !bytes_below_8(src + i).any(); i += 16) std::memcpy(dst + i, src + i, 16);
-        for (; i + 8 < n; i += 8) {
-            const uint64_t w = guarded_word(load_word(src + i));
-            std::memcpy(dst + i, &w, sizeof w);
-        }
-        const uint64_t w = guarded_word(load_word(src + n - 8));
-        std::memcpy(dst + n - 8, &w, sizeof w);
+        const uint64_t first = guarded_word(load_word(src)), last = guarded_word(load_word(src + n - 8));
+        std::memcpy(dst, &first, sizeof first);
+        std::memcpy(dst + n - 8, &last, sizeof last);
         return;
     }
     for (int i = 0; i < n; ++i) dst[i] = is_stream_mark(src[i]) ? UNASSIGNED : src[i];
