@@ -418,20 +418,24 @@ private:
         if (CAPACITY - size_ < slot_room<N>()) return append_chars(slot.data(), N, upper);
         const auto* p = reinterpret_cast<const uint8_t*>(slot.data());
         uint8_t* out = buf_ + size_;
-        int n = static_cast<int>(N);
-        for (int i = 0; 8 * i < static_cast<int>(N); ++i) {
-            const int left = static_cast<int>(N) - 8 * i;
-            uint64_t w = left >= 8 ? load_word(p + 8 * i) : load_bytes(p + 8 * i, left);
+        // One word of the slot at i: false when it holds the text's end.
+        auto word = [&](size_t i, uint64_t w) {
             const uint64_t zero = bytes_below(w, 1);
             if (upper) w = upper_word(w);
-            std::memcpy(out + 8 * i, &w, sizeof w);
-            if (zero) {
-                n = 8 * i + first_byte_of(zero);
-                break;
-            }
+            std::memcpy(out + i, &w, sizeof w);
+            if (!zero) return true;
+            size_ += static_cast<int>(i) + first_byte_of(zero);
+            return false;
+        };
+        size_t i = 0;
+        for (; i + 8 <= N; i += 8)
+            if (!word(i, load_word(p + i))) return size_ - static_cast<int>(out - buf_);
+        // The tail, its size a constant: zero-filled, so a slot without a 0 ends here.
+        if constexpr (N % 8 != 0) {
+            if (!word(i, load_bytes(p + i, N % 8))) return size_ - static_cast<int>(out - buf_);
         }
-        size_ += n;
-        return n;
+        size_ += static_cast<int>(N);
+        return static_cast<int>(N);
     }
 
     uint8_t buf_[CAPACITY];
