@@ -5,6 +5,17 @@
 
 namespace velda {
 
+// --- guarding ------------------------------------------------------------
+
+void guard_words(uint8_t* dst, const uint8_t* src, int n) {
+    for (int i = 0; i + 8 < n; i += 8) {
+        const uint64_t w = guard_word(load_word(src + i));
+        std::memcpy(dst + i, &w, sizeof w);
+    }
+    const uint64_t w = guard_word(load_word(src + n - 8));
+    std::memcpy(dst + n - 8, &w, sizeof w);
+}
+
 // --- LineBuilder ---------------------------------------------------------
 
 LineBuilder& LineBuilder::wide_decimal(long v, int w) {

@@ -174,17 +174,15 @@ constexpr uint64_t guard_word(uint64_t w) {
                            zero_bytes(w ^ ONES * LINE_START);
     return w | (marks >> 7) * 0xFF;
 }
-inline uint64_t guarded_word(uint64_t w) { return any_byte_below(w, 8) ? guard_word(w) : w; }
+// n >= 8 bytes that hold a 0 or a mark, guarded a word at a time. Rare, and
+// out of line: the copy below then needs no registers for it.
+void guard_words(uint8_t* dst, const uint8_t* src, int n);
 // Sixteen bytes guarded; most have no low byte and are copied as they are.
 inline void guard_16(uint8_t* dst, const uint8_t* src) {
-    if (!bytes_below_8(src).any()) {
+    if (bytes_below_8(src).any())
+        guard_words(dst, src, 16);
+    else
         std::memcpy(dst, src, 16);
-        return;
-    }
-    for (int h = 0; h < 16; h += 8) {
-        const uint64_t w = guard_word(load_word(src + h));
-        std::memcpy(dst + h, &w, sizeof w);
-    }
 }
 // n bytes from src to dst, a 0 or a mark made UNASSIGNED: sixteen or eight
 // at a time, the last piece overlapping the one before (guarding twice
@@ -196,7 +194,11 @@ inline void guard_copy(uint8_t* dst, const uint8_t* src, int n) {
         return;
     }
     if (n >= 8) {
-        const uint64_t first = guarded_word(load_word(src)), last = guarded_word(load_word(src + n - 8));
+        const uint64_t first = load_word(src), last = load_word(src + n - 8);
+        if (any_byte_below(first, 8) || any_byte_below(last, 8)) {
+            guard_words(dst, src, n);
+            return;
+        }
         std::memcpy(dst, &first, sizeof first);
         std::memcpy(dst + n - 8, &last, sizeof last);
         return;
