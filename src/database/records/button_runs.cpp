@@ -57,9 +57,10 @@ constexpr int LINE_DATA = 2 * BUTTONS_PER_STATION;
 
 // Most buttons of a station are empty: BUTTON_EMPTY (255) travels as type
 // 0xFF and value 0xFF, and a type 0xFF reads back as an empty button whatever
-// its value byte, so these skip the type's form, two buttons at a time.
+// its value byte, so these skip the type's form, four buttons at a time.
 constexpr uint64_t TWO_FEATURES = 0x0000FFFF0000FFFFull;
 constexpr uint64_t TWO_EMPTY = 0x0000000100000001ull * BUTTON_EMPTY;
+constexpr uint64_t FOUR_TYPES = 0x00FF00FF00FF00FFull;  // in a line's 8 bytes, UNASSIGNED all
 
 void put_button(uint8_t* out, const Button& k) {
     const bool empty = k.feature == BUTTON_EMPTY;
@@ -74,7 +75,7 @@ void get_button(const uint8_t* in, Button& k) {
 
 void encode_buttons(LineBuilder& b, const ButtonTables& t, int port) {
     const auto& buttons = t.buttons[static_cast<size_t>(port)];
-    static_assert(sizeof(Button) == 4 && BUTTONS_PER_STATION % 2 == 0);
+    static_assert(sizeof(Button) == 4 && BUTTONS_PER_STATION % 4 == 0);
     uint8_t* out = b.extend(LINE_DATA);
     if (!out) {
         for (const Button& k : buttons) {
@@ -84,14 +85,13 @@ void encode_buttons(LineBuilder& b, const ButtonTables& t, int port) {
         }
         return;
     }
-    for (size_t i = 0; i < buttons.size(); i += 2, out += 4) {
-        uint64_t pair;
-        std::memcpy(&pair, &buttons[i], sizeof pair);
-        if ((pair & TWO_FEATURES) == TWO_EMPTY) {
-            std::memset(out, UNASSIGNED, 4);
+    for (size_t i = 0; i < buttons.size(); i += 4, out += 8) {
+        uint64_t pair[2];
+        std::memcpy(pair, &buttons[i], sizeof pair);
+        if ((pair[0] & TWO_FEATURES) == TWO_EMPTY && (pair[1] & TWO_FEATURES) == TWO_EMPTY) {
+            std::memset(out, UNASSIGNED, 8);
         } else {
-            put_button(out, buttons[i]);
-            put_button(out + 2, buttons[i + 1]);
+            for (size_t k = 0; k < 4; ++k) put_button(out + 2 * k, buttons[i + k]);
         }
     }
 }
@@ -108,12 +108,11 @@ void decode_buttons(LineReader& r, ButtonTables& t, int port) {
         }
         return;
     }
-    for (size_t i = 0; i < buttons.size(); i += 2, in += 4) {
-        if (in[0] == UNASSIGNED && in[2] == UNASSIGNED) {
-            buttons[i] = buttons[i + 1] = Button{BUTTON_EMPTY, 255};
+    for (size_t i = 0; i < buttons.size(); i += 4, in += 8) {
+        if ((load_word(in) & FOUR_TYPES) == FOUR_TYPES) {
+            buttons[i] = buttons[i + 1] = buttons[i + 2] = buttons[i + 3] = Button{BUTTON_EMPTY, 255};
         } else {
-            get_button(in, buttons[i]);
-            get_button(in + 2, buttons[i + 1]);
+            for (size_t k = 0; k < 4; ++k) get_button(in + 2 * k, buttons[i + k]);
         }
     }
 }
