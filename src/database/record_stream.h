@@ -13,7 +13,12 @@
 // Lines are built and read with LineBuilder / LineReader: each form has one
 // put and one get. A getter returns false, and leaves its target untouched,
 // when the line has ended (so a short line leaves the rest of a table as it
-// was).
+// was). A decoder that has taken a line's data whole (r.take_bytes(n)) may
+// read them with a LineCursor instead: the same getters, no end checks.
+//
+// The word and vector helpers below (bytes_below, bytes_below_8, guard_copy,
+// put_packed_flags ...) are the fast paths the writer, the decoder and the
+// record files share.
 #include <cstddef>
 #include <cstdint>
 #include <array>
