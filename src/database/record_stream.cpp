@@ -5,9 +5,20 @@
 
 namespace velda {
 
+// --- guarding ------------------------------------------------------------
+
+void guard_words(uint8_t* dst, const uint8_t* src, int n) {
+    for (int i = 0; i + 8 < n; i += 8) {
+        const uint64_t w = guard_word(load_word(src + i));
+        std::memcpy(dst + i, &w, sizeof w);
+    }
+    const uint64_t w = guard_word(load_word(src + n - 8));
+    std::memcpy(dst + n - 8, &w, sizeof w);
+}
+
 // --- LineBuilder ---------------------------------------------------------
 
-LineBuilder& LineBuilder::decimal(long v, int w) {
+LineBuilder& LineBuilder::wide_decimal(long v, int w) {
     if (w <= 0) return *this;
     if (w > 18) w = 18;
     long limit = 1;
@@ -112,39 +123,35 @@ bool LineReader::ksu_time_value(long& v, bool* is_unset) {
     return true;
 }
 
-bool LineReader::text(char* out, int cap, int* kept) {
-    if (cap <= 0) return false;
-    int n = remaining();
+// Up to cap-1 of the n characters, 0-terminated.
+static void store_text(char* out, int cap, const uint8_t* chars, int n, int* kept) {
     const int keep = n < cap - 1 ? n : cap - 1;
-    copy_bytes(reinterpret_cast<uint8_t*>(out), data_ + pos_, keep);
+    copy_bytes(reinterpret_cast<uint8_t*>(out), chars, keep);
     out[keep] = 0;
-    pos_ = size_;
     if (kept) *kept = keep;
+}
+
+bool LineReader::text(char* out, int cap, int* kept) {
+    const uint8_t* chars;
+    int n;
+    if (cap <= 0 || !text_chars(chars, n)) return false;
+    store_text(out, cap, chars, n, kept);
     return true;
 }
 
 bool LineReader::counted_text(char* out, int cap, int* kept) {
-    uint8_t len;
-    if (cap <= 0 || !byte(len)) return false;
-    int n = len & 0x7F;
-    if (n > remaining()) n = remaining();
-    const int keep = n < cap - 1 ? n : cap - 1;
-    copy_bytes(reinterpret_cast<uint8_t*>(out), data_ + pos_, keep);
-    out[keep] = 0;
-    pos_ += n;
-    if (kept) *kept = keep;
+    const uint8_t* chars;
+    int n;
+    if (cap <= 0 || !counted_chars(chars, n)) return false;
+    store_text(out, cap, chars, n, kept);
     return true;
 }
 
 bool LineReader::padded_text(char* out, int cap, int w, int* kept) {
-    if (cap <= 0 || w < 0 || remaining() < w) return false;
-    int n = 0;
-    while (n < w && data_[pos_ + n] != ' ') ++n;
-    const int keep = n < cap - 1 ? n : cap - 1;
-    copy_bytes(reinterpret_cast<uint8_t*>(out), data_ + pos_, keep);
-    out[keep] = 0;
-    pos_ += w;
-    if (kept) *kept = keep;
+    const uint8_t* chars;
+    int n;
+    if (cap <= 0 || !padded_chars(chars, n, w)) return false;
+    store_text(out, cap, chars, n, kept);
     return true;
 }
 
@@ -197,25 +204,20 @@ int RecordWriter::put_line(const uint8_t* payload, int n) {
 }
 
 int RecordWriter::put_guarded_line(const uint8_t* payload, int n) {
+    // Most lines fit in the block as it is: mark and payload in one go.
+    if (n >= 0 && n < RECORD_BLOCK_SIZE - fill_) {
+        block_[fill_] = LINE_START;
+        guard_copy(block_ + fill_ + 1, payload, n);
+        fill_ += n + 1;
+        total_ += n + 1;
+        return fill_ == RECORD_BLOCK_SIZE ? flush_block() : RECORD_OK;
+    }
     const uint8_t mark = LINE_START;
     int r = put_bytes(&mark, 1);
     // Block by block, straight from the payload into the block buffer.
     while (r == RECORD_OK && n > 0) {
         const int k = n < RECORD_BLOCK_SIZE - fill_ ? n : RECORD_BLOCK_SIZE - fill_;
-        uint8_t* out = block_ + fill_;
-        auto guarded = [](uint64_t w) { return any_byte_below(w, 8) ? guard_word(w) : w; };
-        int i = 0;
-        for (; k - i >= 8; i += 8) {
-            const uint64_t word = guarded(load_word(payload + i));
-            std::memcpy(out + i, &word, sizeof word);
-        }
-        if (i < k && k >= 8) {
-            // The last word again, overlapping: guarding twice changes nothing.
-            const uint64_t word = guarded(load_word(payload + k - 8));
-            std::memcpy(out + k - 8, &word, sizeof word);
-        } else if (i < k) {
-            store_bytes(out + i, guarded(load_bytes(payload + i, k - i)), k - i);
-        }
+        guard_copy(block_ + fill_, payload, k);
         fill_ += k;
         total_ += k;
         payload += k;
@@ -255,6 +257,8 @@ inline bool ends_payload(uint8_t b) { return b < 8 && ((0xB0u >> b) & 1u) != 0; 
 // The first byte from p on that is below 8 (a mark, a 0 or another control
 // byte), or end.
 inline const uint8_t* next_low_byte(const uint8_t* p, const uint8_t* end) {
+    for (; end - p >= 16; p += 16)
+        if (const Mask16 low = bytes_below_8(p); low.any()) return p + low.first();
     while (end - p >= 8) {
         const uint64_t low = bytes_below(load_word(p), 8);
         if (low) return p + first_byte_of(low);
@@ -347,14 +351,16 @@ bool RecordDecoder::feed(const uint8_t* data, int n) {
     return ended_;
 }
 
+// The decoder takes any split of the bytes alike, so a source that hands out
+// many blocks in place is decoded in one pass, without a copy.
 int decode_blocks(BlockSource& source, RecordDecoder& decoder) {
     uint8_t block[RECORD_BLOCK_SIZE];
     for (;;) {
-        const int r = source.read_block(block);
+        const uint8_t* data = block;
+        const int r = source.next_bytes(data, block);
         if (r < 0) return -r > RECORD_OK ? -r : 0x15;  // a failure is never read as success
         if (r == 0) return READ_SOURCE_END;
-        const int n = r > RECORD_BLOCK_SIZE ? RECORD_BLOCK_SIZE : r;
-        if (decoder.feed(block, n)) return READ_STREAM_END;
+        if (decoder.feed(data, r)) return READ_STREAM_END;
     }
 }
 

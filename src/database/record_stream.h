@@ -13,7 +13,12 @@
 // Lines are built and read with LineBuilder / LineReader: each form has one
 // put and one get. A getter returns false, and leaves its target untouched,
 // when the line has ended (so a short line leaves the rest of a table as it
-// was).
+// was). A decoder that has taken a line's data whole (r.take_bytes(n)) may
+// read them with a LineCursor instead: the same getters, no end checks.
+//
+// The word and vector helpers below (bytes_below, bytes_below_8, guard_copy,
+// put_packed_flags ...) are the fast paths the writer, the decoder and the
+// record files share.
 #include <cstddef>
 #include <cstdint>
 #include <array>
@@ -77,6 +82,26 @@ constexpr uint64_t bytes_below(uint64_t w, uint8_t n) {
 }
 // Index of the byte a bytes_below mask names first (mask not 0).
 inline int first_byte_of(uint64_t mask) { return __builtin_ctzll(mask) >> 3; }
+
+// Sixteen bytes at a time, in the compiler's vectors (SSE2 on x86-64): the
+// bytes below 8 (a 0, a mark or another control byte) as 0xFF in two words,
+// low and high. Lines are mostly free of them, so the scans and the guard
+// skip sixteen bytes per test.
+using Bytes16 = uint8_t __attribute__((vector_size(16)));
+struct Mask16 {
+    uint64_t low, high;
+    bool any() const { return (low | high) != 0; }
+    // Index of the first byte marked (any() true).
+    int first() const { return low ? first_byte_of(low) : 8 + first_byte_of(high); }
+};
+inline Mask16 bytes_below_8(const uint8_t* p) {
+    Bytes16 v;
+    std::memcpy(&v, p, sizeof v);
+    const auto m = v < 8;
+    Mask16 out;
+    std::memcpy(&out, &m, sizeof out);
+    return out;
+}
 // Lower-case ASCII letters of a word in upper case, every other byte as it was.
 constexpr uint64_t upper_word(uint64_t w) {
     constexpr uint64_t ONES = 0x0101010101010101ull, HIGH = ONES * 0x80;
@@ -153,6 +178,37 @@ constexpr uint64_t guard_word(uint64_t w) {
     const uint64_t marks = zero_bytes(w) | zero_bytes(w ^ ONES * STREAM_END) | zero_bytes(w ^ ONES * RECORD_END) |
                            zero_bytes(w ^ ONES * LINE_START);
     return w | (marks >> 7) * 0xFF;
+}
+// n >= 8 bytes that hold a 0 or a mark, guarded a word at a time. Rare, and
+// out of line: the copy below then needs no registers for it.
+void guard_words(uint8_t* dst, const uint8_t* src, int n);
+// Sixteen bytes guarded; most have no low byte and are copied as they are.
+inline void guard_16(uint8_t* dst, const uint8_t* src) {
+    if (bytes_below_8(src).any())
+        guard_words(dst, src, 16);
+    else
+        std::memcpy(dst, src, 16);
+}
+// n bytes from src to dst, a 0 or a mark made UNASSIGNED: sixteen or eight
+// at a time, the last piece overlapping the one before (guarding twice
+// changes nothing).
+inline void guard_copy(uint8_t* dst, const uint8_t* src, int n) {
+    if (n >= 16) {
+        for (int i = 0; i + 16 < n; i += 16) guard_16(dst + i, src + i);
+        guard_16(dst + n - 16, src + n - 16);
+        return;
+    }
+    if (n >= 8) {
+        const uint64_t first = load_word(src), last = load_word(src + n - 8);
+        if (any_byte_below(first, 8) || any_byte_below(last, 8)) {
+            guard_words(dst, src, n);
+            return;
+        }
+        std::memcpy(dst, &first, sizeof first);
+        std::memcpy(dst + n - 8, &last, sizeof last);
+        return;
+    }
+    for (int i = 0; i < n; ++i) dst[i] = is_stream_mark(src[i]) ? UNASSIGNED : src[i];
 }
 
 // Flag forms of up to seven values at a time. A word holds one byte per
@@ -258,8 +314,17 @@ public:
     LineBuilder& digit_or_none(int v) { return byte(velda::digit_or_none(v)); }
     LineBuilder& unassigned() { return byte(UNASSIGNED); }
     // Exactly w digits, zero-padded; a value outside 0..10^w-1 is held to that
-    // range so a field can never shift the ones after it.
-    LineBuilder& decimal(long v, int w);
+    // range so a field can never shift the ones after it. The usual widths
+    // (up to 4, known where this is inlined) are written in place.
+    LineBuilder& decimal(long v, int w) {
+        if (w < 1 || w > 4 || CAPACITY - size_ < 4) return wide_decimal(v, w);
+        const long limit = w == 1 ? 10 : w == 2 ? 100 : w == 3 ? 1000 : 10000;
+        v = v < 0 ? 0 : v >= limit ? limit - 1 : v;
+        uint8_t* out = buf_ + size_;
+        for (int i = w - 1; i >= 0; --i, v /= 10) out[i] = static_cast<uint8_t>('0' + v % 10);
+        size_ += w;
+        return *this;
+    }
     // w question marks when v == unset, else decimal(v, w).
     LineBuilder& decimal_or_unset(long v, int w, long unset);
     // Up to 7 flags: the first in bit 6; a flag is on when its value is not 0.
@@ -318,20 +383,67 @@ public:
     // The same for a text slot (its characters before the first 0).
     template <size_t N>
     LineBuilder& text(const std::array<char, N>& slot, bool upper = false) {
-        return text(std::string_view(slot.data(), N), upper);
+        append_slot(slot, upper);
+        return *this;
     }
     template <size_t N>
     LineBuilder& counted_text(const std::array<char, N>& slot, bool upper = false) {
-        return counted_text(std::string_view(slot.data(), N), upper);
+        if (N >= 0x7F || CAPACITY - size_ < 1 + slot_room<N>())
+            return counted_text(std::string_view(slot.data(), N), upper);
+        const int at = size_++;
+        buf_[at] = static_cast<uint8_t>(append_slot(slot, upper) | 0x80);
+        return *this;
     }
     template <size_t N>
     LineBuilder& padded_text(const std::array<char, N>& slot, int w, bool upper = false) {
-        return padded_text(std::string_view(slot.data(), N), w, upper);
+        if (w <= 0 || w > 64 || CAPACITY - size_ < slot_room<N>() + 64)
+            return padded_text(std::string_view(slot.data(), N), w, upper);
+        int n = append_slot(slot, upper);
+        if (n > w) {
+            size_ -= n - w;
+            n = w;
+        }
+        // Whole words of spaces; those past the field count for nothing.
+        constexpr uint64_t SPACES = 0x2020202020202020ull;
+        for (int i = 0; i < w - n; i += 8) std::memcpy(buf_ + size_ + i, &SPACES, sizeof SPACES);
+        size_ += w - n;
+        return *this;
     }
 
 private:
     // Up to n characters of s, stopping at a 0; the number appended.
     int append_chars(const char* s, size_t n, bool upper);
+    // decimal for any width.
+    LineBuilder& wide_decimal(long v, int w);
+    // What append_slot may write past size_ (whole words).
+    template <size_t N>
+    static constexpr int slot_room() { return static_cast<int>((N + 7) / 8 * 8); }
+    // A slot's characters before its first 0 (all N when it has none), as
+    // append_chars takes them; N known, its words load without a loop.
+    template <size_t N>
+    int append_slot(const std::array<char, N>& slot, bool upper) {
+        if (CAPACITY - size_ < slot_room<N>()) return append_chars(slot.data(), N, upper);
+        const auto* p = reinterpret_cast<const uint8_t*>(slot.data());
+        uint8_t* out = buf_ + size_;
+        // One word of the slot at i: false when it holds the text's end.
+        auto word = [&](size_t i, uint64_t w) {
+            const uint64_t zero = bytes_below(w, 1);
+            if (upper) w = upper_word(w);
+            std::memcpy(out + i, &w, sizeof w);
+            if (!zero) return true;
+            size_ += static_cast<int>(i) + first_byte_of(zero);
+            return false;
+        };
+        size_t i = 0;
+        for (; i + 8 <= N; i += 8)
+            if (!word(i, load_word(p + i))) return size_ - static_cast<int>(out - buf_);
+        // The tail, its size a constant: zero-filled, so a slot without a 0 ends here.
+        if constexpr (N % 8 != 0) {
+            if (!word(i, load_bytes(p + i, N % 8))) return size_ - static_cast<int>(out - buf_);
+        }
+        size_ += static_cast<int>(N);
+        return static_cast<int>(N);
+    }
 
     uint8_t buf_[CAPACITY];
     int size_ = 0;
@@ -368,6 +480,10 @@ inline int LineBuilder::append_chars(const char* s, size_t n, bool upper) {
 }
 
 // --- reading one line's payload ------------------------------------------
+
+// The value of a byte in each form; 0xFF gives none.
+template <class T> constexpr int offset_or(uint8_t b, T none) { return b == UNASSIGNED ? static_cast<int>(none) : b - 32; }
+template <class T> constexpr int marked_or(uint8_t b, T none) { return b == UNASSIGNED ? static_cast<int>(none) : b & 0x7F; }
 
 class LineReader {
 public:
@@ -415,10 +531,10 @@ public:
     template <class T> bool digit(T& out) { return take(out, [](uint8_t b) { return b - 0x30; }); }
     // 0xFF gives none, any other byte the form.
     template <class T> bool offset_or_none(T& out, T none) {
-        return take(out, [none](uint8_t b) { return b == UNASSIGNED ? static_cast<int>(none) : b - 32; });
+        return take(out, [none](uint8_t b) { return offset_or(b, none); });
     }
     template <class T> bool marked_or_none(T& out, T none) {
-        return take(out, [none](uint8_t b) { return b == UNASSIGNED ? static_cast<int>(none) : b & 0x7F; });
+        return take(out, [none](uint8_t b) { return marked_or(b, none); });
     }
     template <class T> bool digit_or_none(T& out, T none) {
         return take(out, [none](uint8_t b) { return b == UNASSIGNED ? static_cast<int>(none) : b - 0x30; });
@@ -510,6 +626,30 @@ public:
     bool counted_text(char* out, int cap, int* kept = nullptr);
     // w characters, the text ending at the first space; fewer than w left: false.
     bool padded_text(char* out, int cap, int w, int* kept = nullptr);
+    // The characters of those three forms where they stand in the line (not
+    // yet cut to a cap), taken; false, nothing taken, as those.
+    bool text_chars(const uint8_t*& chars, int& n) {
+        chars = data_ + pos_;
+        n = remaining();
+        pos_ = size_;
+        return true;
+    }
+    bool counted_chars(const uint8_t*& chars, int& n) {
+        uint8_t len;
+        if (!byte(len)) return false;
+        n = (len & 0x7F) < remaining() ? len & 0x7F : remaining();
+        chars = data_ + pos_;
+        pos_ += n;
+        return true;
+    }
+    bool padded_chars(const uint8_t*& chars, int& n, int w) {
+        if (w < 0 || remaining() < w) return false;
+        chars = data_ + pos_;
+        n = 0;
+        while (n < w && chars[n] != ' ') ++n;
+        pos_ += w;
+        return true;
+    }
 
 private:
     template <class T, class F> bool take(T& out, F f) {
@@ -523,6 +663,40 @@ private:
     const uint8_t* data_;
     int size_;
     int pos_ = 0;
+};
+
+// Bytes of a line already known to be there (taken whole with
+// LineReader::take_bytes), read with LineReader's getters minus the end
+// checks: the position stays in a register however the tables are written.
+// Every getter returns true.
+class LineCursor {
+public:
+    explicit LineCursor(const uint8_t* p) : p_(p) {}
+    bool byte(uint8_t& out) {
+        out = *p_++;
+        return true;
+    }
+    template <class T> bool offset_or_none(T& out, T none) {
+        out = static_cast<T>(offset_or(*p_++, none));
+        return true;
+    }
+    template <class T> bool marked_or_none(T& out, T none) {
+        out = static_cast<T>(marked_or(*p_++, none));
+        return true;
+    }
+    bool offsets(uint8_t* values, int n) {
+        add_to_bytes(values, p_, n, static_cast<uint8_t>(-32));
+        p_ += n;
+        return true;
+    }
+    // Flags n per byte (1 <= n <= 7).
+    bool packed_flags(uint8_t* out, int count, int n) {
+        for (int i = 0; i < count; i += n) store_bytes(out + i, ones_of_flag_bits(*p_++), count - i < n ? count - i : n);
+        return true;
+    }
+
+private:
+    const uint8_t* p_;
 };
 
 // --- writing the stream ---------------------------------------------------

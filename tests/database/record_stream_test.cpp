@@ -1,8 +1,10 @@
 // The record stream's framing, value forms, block writer and decoder, against
-// bytes worked out by hand.
+// bytes worked out by hand; the decoder also against itself, the same bytes
+// handed out in place and block by block.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -296,13 +298,33 @@ public:
     }
 };
 
-std::vector<SeenLine> decode_in_blocks(const Bytes& stream, int* result = nullptr) {
+// The bytes through read_block only, as a file or the link hands them out:
+// the decoder gets 128 at a time and gathers the lines that straddle them.
+class BlockByBlockSource final : public BlockSource {
+public:
+    explicit BlockByBlockSource(const Bytes& b) : memory(b) {}
+    int read_block(uint8_t* block) override { return memory.read_block(block); }
+    MemoryBlockSource memory;
+};
+
+struct Decoded {
+    std::vector<SeenLine> lines;
+    int result;
+    long first_record_at;
+};
+
+Decoded decode_from(BlockSource& src) {
     Recorder rec;
     RecordDecoder d(rec);
-    MemoryBlockSource src(stream);
     const int r = decode_blocks(src, d);
-    if (result) *result = r;
-    return rec.lines;
+    return {rec.lines, r, d.first_record_at()};
+}
+
+std::vector<SeenLine> decode_in_blocks(const Bytes& stream, int* result = nullptr) {
+    BlockByBlockSource src(stream);
+    const Decoded d = decode_from(src);
+    if (result) *result = d.result;
+    return d.lines;
 }
 
 TEST(RecordDecoder, StatesAndLineIndices) {
@@ -381,6 +403,35 @@ TEST(RecordDecoder, OverlongLineIsCutNeverOverrun) {
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].payload.size(), static_cast<size_t>(MAX_LINE_BYTES));
     EXPECT_GE(MAX_LINE_BYTES, 4095);
+}
+
+// A memory source hands its blocks to the decoder in place, many at once; the
+// lines, the result and where the first record stood must be what the same
+// bytes give 128 at a time, failures after a number of blocks included.
+TEST(RecordDecoder, InPlaceAndBlockByBlockDecodeAlike) {
+    std::mt19937 gen(11);
+    auto pick = [&gen](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(gen); };
+    static constexpr uint8_t MARKS[] = {0x00, 0x03, 0x04, 0x05, 0x07, 0x01, 0xFF};
+    for (int k = 0; k < 400; ++k) {
+        // Runs of payload between marks, now and then one long enough to be cut.
+        Bytes s;
+        const int size = k % 50 == 0 ? MAX_LINE_BYTES * 2 + pick(0, 300) : pick(0, 2000);
+        while (static_cast<int>(s.size()) < size) {
+            if (pick(0, 3) == 0) s.push_back(MARKS[pick(0, sizeof MARKS - 1)]);
+            const int run = k % 50 == 0 ? pick(0, MAX_LINE_BYTES + 10) : pick(0, 140);
+            for (int i = 0; i < run; ++i) s.push_back(static_cast<uint8_t>(pick(8, 255)));
+        }
+        const int blocks = static_cast<int>((s.size() + RECORD_BLOCK_SIZE - 1) / RECORD_BLOCK_SIZE);
+        for (const int fail_after : {-1, pick(0, blocks)}) {
+            MemoryBlockSource in_place(s);
+            BlockByBlockSource by_block(s);
+            in_place.fail_after = by_block.memory.fail_after = fail_after;
+            const Decoded a = decode_from(in_place), b = decode_from(by_block);
+            EXPECT_EQ(a.lines, b.lines) << "stream " << k << ", failing after " << fail_after;
+            EXPECT_EQ(a.result, b.result) << "stream " << k << ", failing after " << fail_after;
+            EXPECT_EQ(a.first_record_at, b.first_record_at) << "stream " << k;
+        }
+    }
 }
 
 // --- dispatch by class and type ----------------------------------------------

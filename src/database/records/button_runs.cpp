@@ -1,5 +1,7 @@
 // "+": one line per run of stations with the same 48 buttons, each button its
 // type code and its value in the type's byte form.
+#include <cstring>
+
 #include "database/records/layout_records.h"
 #include "database/records/run_lines.h"
 
@@ -53,17 +55,43 @@ namespace {
 
 constexpr int LINE_DATA = 2 * BUTTONS_PER_STATION;
 
+// Most buttons of a station are empty: BUTTON_EMPTY (255) travels as type
+// 0xFF and value 0xFF, and a type 0xFF reads back as an empty button whatever
+// its value byte, so these skip the type's form, four buttons at a time.
+constexpr uint64_t TWO_FEATURES = 0x0000FFFF0000FFFFull;
+constexpr uint64_t TWO_EMPTY = 0x0000000100000001ull * BUTTON_EMPTY;
+constexpr uint64_t FOUR_TYPES = 0x00FF00FF00FF00FFull;  // in a line's 8 bytes, UNASSIGNED all
+
+void put_button(uint8_t* out, const Button& k) {
+    const bool empty = k.feature == BUTTON_EMPTY;
+    out[0] = empty ? UNASSIGNED : static_cast<uint8_t>(k.feature);
+    out[1] = empty ? UNASSIGNED : button_value_byte(k.feature, k.value);
+}
+
+void get_button(const uint8_t* in, Button& k) {
+    k.feature = in[0];
+    k.value = static_cast<int16_t>(in[0] == UNASSIGNED ? 255 : button_value_of_byte(in[0], in[1]));
+}
+
 void encode_buttons(LineBuilder& b, const ButtonTables& t, int port) {
     const auto& buttons = t.buttons[static_cast<size_t>(port)];
+    static_assert(sizeof(Button) == 4 && BUTTONS_PER_STATION % 4 == 0);
     uint8_t* out = b.extend(LINE_DATA);
-    for (const Button& k : buttons) {
-        const uint8_t type = k.feature == BUTTON_EMPTY ? UNASSIGNED : static_cast<uint8_t>(k.feature);
-        const uint8_t value = button_value_byte(k.feature, k.value);
-        if (out) {
-            *out++ = type;
-            *out++ = value;
+    if (!out) {
+        for (const Button& k : buttons) {
+            uint8_t two[2];
+            put_button(two, k);
+            b.byte(two[0]).byte(two[1]);
+        }
+        return;
+    }
+    for (size_t i = 0; i < buttons.size(); i += 4, out += 8) {
+        uint64_t pair[2];
+        std::memcpy(pair, &buttons[i], sizeof pair);
+        if ((pair[0] & TWO_FEATURES) == TWO_EMPTY && (pair[1] & TWO_FEATURES) == TWO_EMPTY) {
+            std::memset(out, UNASSIGNED, 8);
         } else {
-            b.byte(type).byte(value);
+            for (size_t k = 0; k < 4; ++k) put_button(out + 2 * k, buttons[i + k]);
         }
     }
 }
@@ -71,16 +99,21 @@ void encode_buttons(LineBuilder& b, const ButtonTables& t, int port) {
 void decode_buttons(LineReader& r, ButtonTables& t, int port) {
     auto& buttons = t.buttons[static_cast<size_t>(port)];
     const uint8_t* in = r.take_bytes(LINE_DATA);
-    for (Button& k : buttons) {
-        uint8_t type, value;
-        if (in) {
-            type = *in++;
-            value = *in++;
-        } else if (!r.byte(type) || !r.byte(value)) {
-            return;
+    if (!in) {
+        // A short line: the buttons it holds whole.
+        for (Button& k : buttons) {
+            const uint8_t* two = r.take_bytes(2);
+            if (!two) return;
+            get_button(two, k);
         }
-        k.feature = type == UNASSIGNED ? BUTTON_EMPTY : type;
-        k.value = static_cast<int16_t>(button_value_of_byte(k.feature, value));
+        return;
+    }
+    for (size_t i = 0; i < buttons.size(); i += 4, in += 8) {
+        if ((load_word(in) & FOUR_TYPES) == FOUR_TYPES) {
+            buttons[i] = buttons[i + 1] = buttons[i + 2] = buttons[i + 3] = Button{BUTTON_EMPTY, 255};
+        } else {
+            for (size_t k = 0; k < 4; ++k) get_button(in + 2 * k, buttons[i + k]);
+        }
     }
 }
 

@@ -8,15 +8,30 @@ namespace {
 
 constexpr int UNITED_KINGDOM = 17;
 
-void put_ring(LineBuilder& b, uint8_t mode, const std::array<uint8_t, RING_BYTES>& ring) {
-    b.marked_or_none(mode);
-    // Ring bytes move by 32 modulo 256 and never take the 0xFF form.
-    b.offsets(ring.data(), RING_BYTES);
+// The line data: two flag bytes, ten single values, the AC15 pair (nation
+// 17), then each ring assignment: its mode and its bytes.
+constexpr int co_line_data_size(bool uk) { return 2 + 10 + (uk ? 2 : 0) + 2 * (1 + RING_BYTES); }
+
+// Ring bytes move by 32 modulo 256 and never take the 0xFF form.
+uint8_t* put_ring(uint8_t* o, uint8_t mode, const std::array<uint8_t, RING_BYTES>& ring) {
+    *o++ = marked_or_none(mode);
+    add_to_bytes(o, ring.data(), RING_BYTES, 32);
+    return o + RING_BYTES;
 }
 
-bool get_ring(LineReader& r, uint8_t& mode, std::array<uint8_t, RING_BYTES>& ring) {
+template <class Reader>
+bool get_ring(Reader& r, uint8_t& mode, std::array<uint8_t, RING_BYTES>& ring) {
     if (!r.marked_or_none(mode, uint8_t{255})) return false;
     return r.offsets(ring.data(), RING_BYTES);
+}
+
+// Bit 6 - k on when value k is not 0.
+template <size_t N>
+uint8_t flag_byte(const int16_t (&values)[N]) {
+    uint8_t b = 0x80;
+    for (size_t k = 0; k < N; ++k)
+        if (values[k] != 0) b |= static_cast<uint8_t>(1 << (6 - k));
+    return b;
 }
 
 void encode_co_line(LineBuilder& b, const CoLineTables& t, int co, bool uk) {
@@ -24,30 +39,38 @@ void encode_co_line(LineBuilder& b, const CoLineTables& t, int co, bool uk) {
     const auto& a1 = t.co_attributes1[i];
     const auto& a2 = t.co_attributes2[i];
     const auto& a3 = t.co_attributes3[i];
+    // Straight into the line; into a spare buffer (then added, cut) only
+    // when the line has no room left.
+    uint8_t spare[co_line_data_size(true)];
+    uint8_t* const start = b.extend(co_line_data_size(uk));
+    uint8_t* o = start ? start : spare;
     const int16_t flags1[7] = {a1[0], a1[1], a1[2], a1[6], a1[5], a2[5], a1[8]};
     const int16_t flags2[2] = {a3[1], a3[2]};
-    b.flags(flags1, 7);
-    b.flags(flags2, 2);
-    b.marked_or_none(a1[3]);
-    b.byte(is_unassigned(a1[4]) ? UNASSIGNED : marked_byte(a1[4] - 1));
-    b.marked_or_none(a1[7]);
-    b.marked_or_none(a2[0]);
-    b.marked_or_none(a2[1]);
-    b.offset_or_none(a2[2]);
-    b.marked_or_none(a2[3]);
-    b.marked_or_none(a2[4]);
-    b.marked_or_none(a2[6]);
-    b.marked_or_none(a3[0]);
+    *o++ = flag_byte(flags1);
+    *o++ = flag_byte(flags2);
+    *o++ = marked_or_none(a1[3]);
+    *o++ = is_unassigned(a1[4]) ? UNASSIGNED : marked_byte(a1[4] - 1);
+    *o++ = marked_or_none(a1[7]);
+    *o++ = marked_or_none(a2[0]);
+    *o++ = marked_or_none(a2[1]);
+    *o++ = offset_or_none(a2[2]);
+    *o++ = marked_or_none(a2[3]);
+    *o++ = marked_or_none(a2[4]);
+    *o++ = marked_or_none(a2[6]);
+    *o++ = marked_or_none(a3[0]);
     if (uk) {
-        b.marked_or_none(t.ac15_attributes[i][0]);
-        b.marked_or_none(t.ac15_attributes[i][1]);
+        *o++ = marked_or_none(t.ac15_attributes[i][0]);
+        *o++ = marked_or_none(t.ac15_attributes[i][1]);
     }
     const CoRingRecord& ring = t.ring_table[i];
-    put_ring(b, ring.day_hunt, ring.day_ring);
-    put_ring(b, ring.night_hunt, ring.night_ring);
+    o = put_ring(o, ring.day_hunt, ring.day_ring);
+    o = put_ring(o, ring.night_hunt, ring.night_ring);
+    if (!start) b.bytes(spare, static_cast<int>(o - spare));
 }
 
-void decode_co_line(LineReader& r, CoLineTables& t, int co, bool uk) {
+// Reader: the line's LineReader, or a LineCursor over the whole line data.
+template <class Reader>
+void decode_co_line(Reader& r, CoLineTables& t, int co, bool uk) {
     const size_t i = static_cast<size_t>(co);
     auto& a1 = t.co_attributes1[i];
     auto& a2 = t.co_attributes2[i];
@@ -99,8 +122,15 @@ void write_co_lines(RecordWriter& w, const RecordContext& ctx, int mode) {
 
 void decode_co_lines(RecordContext& ctx, LineReader& line, int) {
     const bool uk = ctx.config.nation_code == UNITED_KINGDOM;
-    read_run_line(line, RunIndexForm::marked, CO_LINES,
-                  [&](LineReader& r, int co) { decode_co_line(r, ctx.db.co_lines, co, uk); });
+    read_run_line(line, RunIndexForm::marked, CO_LINES, [&](LineReader& r, int co) {
+        // A line short of the data (only a hostile one is) is read getter by getter.
+        if (const uint8_t* data = r.take_bytes(co_line_data_size(uk))) {
+            LineCursor c(data);
+            decode_co_line(c, ctx.db.co_lines, co, uk);
+        } else {
+            decode_co_line(r, ctx.db.co_lines, co, uk);
+        }
+    });
 }
 
 }  // namespace

@@ -15,7 +15,8 @@ void write_numbering_plan(RecordWriter& w, const RecordContext& ctx, int) {
         const CodeSlot& slot = plan[static_cast<size_t>(i)];
         b.decimal(i, 3);
         const std::string_view code = slot_is_empty(slot) ? std::string_view{} : slot_text(slot);
-        b.text(code);
+        // slot_text stops at the first 0: the characters go as they are.
+        b.bytes(reinterpret_cast<const uint8_t*>(code.data()), static_cast<int>(code.size()));
         if (code.size() < CODE_MAX_CHARS) b.byte(' ');
     }
     w.begin_record('4');
@@ -29,21 +30,20 @@ void decode_numbering_plan(RecordContext& ctx, LineReader& r, int line_index) {
     // Entries the line does not reach keep the codes the tables hold now, not
     // whatever the buffer held when it was last filled.
     build_numbering_plan(t);
-    while (r.remaining() >= 3) {
+    while (const uint8_t* digits = r.take_bytes(3)) {
         // Three digits, else the entry is not used.
         int entry = 0;
         for (int k = 0; k < 3; ++k) {
-            uint8_t c = 0;
-            r.byte(c);
+            const uint8_t c = digits[k];
             entry = c >= '0' && c <= '9' && entry >= 0 ? entry * 10 + (c - '0') : -1;
         }
+        // Up to 4 characters; a space ends the code and is taken with it.
         CodeSlot code{};
-        for (int n = 0; n < CODE_MAX_CHARS && !r.at_end(); ++n) {
-            uint8_t c = 0;
-            r.byte(c);
-            if (c == ' ') break;
-            code[static_cast<size_t>(n)] = c;
-        }
+        const uint8_t* chars = r.data() + r.position();
+        const int most = r.remaining() < CODE_MAX_CHARS ? r.remaining() : CODE_MAX_CHARS;
+        int n = 0;
+        for (; n < most && chars[n] != ' '; ++n) code[static_cast<size_t>(n)] = chars[n];
+        r.skip(n < most ? n + 1 : n);
         if (entry >= 0 && entry < PLAN_SIZE) t.numbering_plan[static_cast<size_t>(entry)] = code;
     }
     split_numbering_plan(t);

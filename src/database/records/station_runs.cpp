@@ -1,6 +1,8 @@
 // ",": one line per run of stations with the same attributes 1, paging zones,
 // CO group access, tenant group and access areas; the line ends with the
 // sub-attendant of the station's tenant group.
+#include <utility>
+
 #include "database/records/layout_records.h"
 #include "database/records/run_lines.h"
 
@@ -10,7 +12,7 @@ namespace {
 constexpr int UNITED_KINGDOM = 17;
 
 // The attributes sent as the four flag bytes, in bit order.
-constexpr int FLAG_FIELDS[4][7] = {
+constexpr size_t FLAG_FIELDS[4][7] = {
     {SA_PAGING, SA_DND, SA_SYSTEM_SPEED, SA_QUEUING, SA_PREFERED_LINE_ANS, SA_DVU, SA_CALL_FORWARD},
     {SA_AUTO_SPEAKER, SA_AUTOMATIC_HOLD, SA_GROUP_LISTENING, SA_ICM_BOX_SIGNAL, SA_DATA_LINE_SECURITY,
      SA_ALARM_DOOR_BELL, SA_WARNING_TONE_3MIN},
@@ -51,15 +53,27 @@ uint8_t single_byte(const std::array<int16_t, STATION_ATTR_FIELDS>& a, const Sin
     return s.form == Form::marked ? marked_or_none(v) : offset_or_none(v);
 }
 
-// Bit 6 - k of the byte on when field group[k] is not 0.
-uint8_t flag_byte(const std::array<int16_t, STATION_ATTR_FIELDS>& a, const int (&group)[7]) {
-    uint8_t f = 0x80;
-    for (int k = 0; k < 7; ++k)
-        f = static_cast<uint8_t>(f | (a[static_cast<size_t>(group[k])] != 0 ? 1 << (6 - k) : 0));
-    return f;
+using Attributes = std::array<int16_t, STATION_ATTR_FIELDS>;
+constexpr auto SEVEN = std::make_index_sequence<7>{};
+
+// Bit 6 - k of flag byte G on when field FLAG_FIELDS[G][k] is not 0; with
+// every field index a constant, a flag is one load and one compare.
+template <size_t G, size_t... K>
+uint8_t flag_byte(const Attributes& a, std::index_sequence<K...>) {
+    return static_cast<uint8_t>(0x80 | ((a[FLAG_FIELDS[G][K]] != 0 ? 1 << (6 - K) : 0) | ...));
 }
 
-bool get_single(LineReader& r, std::array<int16_t, STATION_ATTR_FIELDS>& a, const Single& s) {
+// The other way; false (nothing set) when the line has ended.
+template <size_t G, class Reader, size_t... K>
+bool get_flag_byte(Reader& r, Attributes& a, std::index_sequence<K...>) {
+    uint8_t f;
+    if (!r.byte(f)) return false;
+    ((a[FLAG_FIELDS[G][K]] = static_cast<int16_t>((f >> (6 - K)) & 1)), ...);
+    return true;
+}
+
+template <class Reader>
+bool get_single(Reader& r, std::array<int16_t, STATION_ATTR_FIELDS>& a, const Single& s) {
     int16_t& v = a[static_cast<size_t>(s.field)];
     return s.form == Form::marked ? r.marked_or_none(v, s.none) : r.offset_or_none(v, s.none);
 }
@@ -69,19 +83,27 @@ int tenant_of(const StationTables& t, int port) {
     return g >= 1 && g <= TENANT_GROUPS ? g : 0;
 }
 
-// The longest line data (nation 17).
-constexpr int STATION_DATA_MAX = 4 + 7 + 1 + 2 + 2 + (PAGING_ZONES + 5) / 6 + (CO_GROUPS + 5) / 6 +
-                                 (TENANT_GROUPS + 4) / 5 + (ACCESS_AREAS + 4) / 5 + 1;
+// The line data: flags, singles, Idle Line Mod, the nation 17 fields, the
+// packed flags, the sub-attendant.
+constexpr int station_data_size(bool uk) {
+    return 4 + 7 + 1 + 2 + (uk ? 2 : 0) + (PAGING_ZONES + 5) / 6 + (CO_GROUPS + 5) / 6 + (TENANT_GROUPS + 4) / 5 +
+           (ACCESS_AREAS + 4) / 5 + 1;
+}
+constexpr int STATION_DATA_MAX = station_data_size(true);
 
 void encode_station(LineBuilder& b, const StationTables& t, int port, bool uk) {
     const size_t p = static_cast<size_t>(port);
     const auto& a = t.station_attributes1[p];
-    // More room than the data need: copy_bytes has a path for long copies,
-    // which the compiler checks against the array's size.
-    uint8_t data[64];
+    // Straight into the line; into a spare buffer (then added, cut) only
+    // when the line has no room left.
+    uint8_t spare[64];
     static_assert(STATION_DATA_MAX <= 48);
-    uint8_t* o = data;
-    for (const auto& group : FLAG_FIELDS) *o++ = flag_byte(a, group);
+    uint8_t* const start = b.extend(station_data_size(uk));
+    uint8_t* o = start ? start : spare;
+    *o++ = flag_byte<0>(a, SEVEN);
+    *o++ = flag_byte<1>(a, SEVEN);
+    *o++ = flag_byte<2>(a, SEVEN);
+    *o++ = flag_byte<3>(a, SEVEN);
     for (const Single& s : BEFORE_MOD) *o++ = single_byte(a, s);
     const int mod = a[SA_IDLE_LINE_MOD];
     *o++ = is_unassigned(mod) ? UNASSIGNED : static_cast<uint8_t>(mod + idle_mod_bias(a[SA_IDLE_LINE_SELECT]));
@@ -94,10 +116,12 @@ void encode_station(LineBuilder& b, const StationTables& t, int port, bool uk) {
     o = put_packed_flags(o, t.access_area_flags[p].data(), ACCESS_AREAS, 5);
     const int g = tenant_of(t, port);
     *o++ = offset_or_none(g ? t.tenant_groups[static_cast<size_t>(g - 1)].subattendant : -1);
-    b.bytes(data, static_cast<int>(o - data));
+    if (!start) b.bytes(spare, static_cast<int>(o - spare));
 }
 
-void decode_station(LineReader& r, StationTables& t, int port, bool uk) {
+// Reader: the line's LineReader, or a LineCursor over the whole station data.
+template <class Reader>
+void decode_station(Reader& r, StationTables& t, int port, bool uk) {
     const size_t p = static_cast<size_t>(port);
     auto& a = t.station_attributes1[p];
     if (!uk) {
@@ -105,11 +129,9 @@ void decode_station(LineReader& r, StationTables& t, int port, bool uk) {
         a[SA_COS_FOR_ARS] = 0;
         a[SA_MCL_AUTHO_CODE_GRP] = 0;
     }
-    for (const auto& group : FLAG_FIELDS) {
-        uint8_t f;
-        if (!r.byte(f)) return;
-        for (int k = 0; k < 7; ++k) a[static_cast<size_t>(group[k])] = flag_bit(f, k) ? 1 : 0;
-    }
+    if (!get_flag_byte<0>(r, a, SEVEN) || !get_flag_byte<1>(r, a, SEVEN) || !get_flag_byte<2>(r, a, SEVEN) ||
+        !get_flag_byte<3>(r, a, SEVEN))
+        return;
     for (const Single& s : BEFORE_MOD)
         if (!get_single(r, a, s)) return;
     uint8_t mod;
@@ -161,8 +183,15 @@ void write_stations(RecordWriter& w, const RecordContext& ctx, int mode) {
 
 void decode_stations(RecordContext& ctx, LineReader& line, int) {
     const bool uk = ctx.config.nation_code == UNITED_KINGDOM;
-    read_run_line(line, RunIndexForm::offset, STATION_PORTS,
-                  [&](LineReader& r, int port) { decode_station(r, ctx.db.stations, port, uk); });
+    read_run_line(line, RunIndexForm::offset, STATION_PORTS, [&](LineReader& r, int port) {
+        // A line short of the data (only a hostile one is) is read getter by getter.
+        if (const uint8_t* data = r.take_bytes(station_data_size(uk))) {
+            LineCursor c(data);
+            decode_station(c, ctx.db.stations, port, uk);
+        } else {
+            decode_station(r, ctx.db.stations, port, uk);
+        }
+    });
 }
 
 }  // namespace
