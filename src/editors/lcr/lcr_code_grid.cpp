@@ -1,16 +1,17 @@
 #include "editors/lcr/lcr_code_grid.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "texts/lcr_texts.h"
-#include "ui/box_chars.h"
 #include "ui/field_display.h"
 #include "ui/field_edit.h"
 #include "ui/screen.h"
+#include "ui/table_box.h"
 
 namespace velda {
 
@@ -18,40 +19,27 @@ namespace {
 
 constexpr int ALLOWED[] = {key::UP, key::DOWN, key::F1, key::F2, key::F10, key::PGUP, key::PGDN, 0};
 constexpr int MAX_CODE_WIDTH = 31;
+constexpr int MAX_GRID_COLUMNS = 8;
 
 int box_right(const CodeGridLayout& l) { return l.left + l.step * l.columns; }
 int box_bottom(const CodeGridLayout& l) { return l.top + 3 + l.rows; }
 
-void put_char_at(UiContext& ui, int x, int y, uint8_t ch) {
-    ui.con.gotoxy(x, y);
-    ui.con.put_char(ch);
-}
-
+// Double lines between the columns, and in each column a single line between
+// an entry's number and its code, from the heading line down.
 void draw_grid_box(UiContext& ui, const CodeGridLayout& l) {
-    const int right = box_right(l), bottom = box_bottom(l), line = l.top + 2;
-    set_colour(ui, COLOUR_WORK);
-    draw_hline(ui, l.left, l.top, right, box::DOUBLE_H);
-    draw_hline(ui, l.left, bottom, right, box::DOUBLE_H);
-    draw_hline(ui, l.left, line, right, box::LIGHT_H);
-    for (int i = 0; i <= l.columns; ++i) draw_vline(ui, l.left + i * l.step, l.top, bottom, box::DOUBLE_V);
-    for (int i = 0; i < l.columns; ++i) {
-        const int x = l.left + i * l.step + l.separator_offset;
-        draw_vline(ui, x, line, bottom, box::LIGHT_V);
-        put_char_at(ui, x, line, box::LIGHT_H_DOWN);
-        put_char_at(ui, x, bottom, box::DOUBLE_H_UP_LIGHT);
+    std::array<int, MAX_GRID_COLUMNS> between{}, dividers{};
+    const int columns = std::min(l.columns, MAX_GRID_COLUMNS);
+    for (int i = 0; i < columns; ++i) {
+        if (i > 0) between[static_cast<size_t>(i - 1)] = l.left + i * l.step;
+        dividers[static_cast<size_t>(i)] = l.left + i * l.step + l.separator_offset;
     }
-    for (int i = 1; i < l.columns; ++i) {
-        const int x = l.left + i * l.step;
-        put_char_at(ui, x, l.top, box::DOUBLE_H_DOWN);
-        put_char_at(ui, x, line, box::LIGHT_H_CROSS_DOUBLE);
-        put_char_at(ui, x, bottom, box::DOUBLE_H_UP);
-    }
-    put_char_at(ui, l.left, l.top, box::DOUBLE_DOWN_RIGHT);
-    put_char_at(ui, right, l.top, box::DOUBLE_DOWN_LEFT);
-    put_char_at(ui, l.left, line, box::DOUBLE_V_LIGHT_RIGHT);
-    put_char_at(ui, right, line, box::DOUBLE_V_LIGHT_LEFT);
-    put_char_at(ui, l.left, bottom, box::DOUBLE_UP_RIGHT);
-    put_char_at(ui, right, bottom, box::DOUBLE_UP_LEFT);
+    const size_t n = static_cast<size_t>(columns);
+    draw_table_box(ui, {.left = l.left,
+                        .top = l.top,
+                        .right = box_right(l),
+                        .bottom = box_bottom(l),
+                        .dividers = std::span<const int>(dividers.data(), n),
+                        .double_separators = std::span<const int>(between.data(), n > 0 ? n - 1 : 0)});
     for (int i = 0; i < l.columns; ++i) put_at(ui, l.left + i * l.step + l.heading_offset, l.top + 1, l.headings[i]);
     if (l.captions && l.columns_per_caption > 0) {
         for (int g = 0; g * l.columns_per_caption < l.columns; ++g) {
