@@ -156,28 +156,26 @@ make_config_file() { # dir name [nation]
 # reads keys again, and a loaded machine may take a while to answer.
 leave_editor() { # [seconds to wait for the editor]
   wait_for "F10: Menu" "${1:-30}"
+  leave_by_f10 "F10: Menu" "the editor screen"
+}
+
+# F10 until row 25 no longer holds the key line's text: a loaded machine can
+# take a key before the screen reads keys again. Waits up to 10 s for the
+# text first.
+leave_by_f10() { # text what
   local tries=0
-  while row 25 | grep -qF "F10: Menu" && [ $tries -lt 5 ]; do
+  for _ in $(seq 100); do row 25 | grep -qF "$1" && break; sleep 0.1; done
+  while row 25 | grep -qF "$1" && [ $tries -lt 5 ]; do
     keys F10
-    for _ in $(seq 50); do row 25 | grep -qF "F10: Menu" || break; sleep 0.1; done
+    for _ in $(seq 50); do row 25 | grep -qF "$1" || break; sleep 0.1; done
     tries=$((tries + 1))
   done
-  row 25 | grep -qF "F10: Menu" && fail "F10 did not leave the editor screen"
+  row 25 | grep -qF "$1" && fail "F10 did not leave $2"
   return 0
 }
 
 # From a station screen (key line "F10:Menu" or "F10: Menu") to the menu bar.
-leave_station_screen() {
-  local tries=0
-  for _ in $(seq 100); do row 25 | grep -qF "F10" && break; sleep 0.1; done
-  while row 25 | grep -qF "F10" && [ $tries -lt 5 ]; do
-    keys F10
-    for _ in $(seq 50); do row 25 | grep -qF "F10" || break; sleep 0.1; done
-    tries=$((tries + 1))
-  done
-  row 25 | grep -qF "F10" && fail "F10 did not leave the station screen"
-  return 0
-}
+leave_station_screen() { leave_by_f10 "F10" "the station screen"; }
 
 # After the sign-on: F10 leaves the walk's first screen when there is one.
 to_menu_bar() {

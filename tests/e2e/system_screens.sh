@@ -34,17 +34,7 @@ expect_message() { # text
   wait_gone "$1" 10
 }
 # From a screen to the menu bar: their key lines spell F10 in three ways.
-leave_screen() {
-  local tries=0
-  for _ in $(seq 100); do row 25 | grep -qF "F10" && break; sleep 0.1; done
-  while row 25 | grep -qF "F10" && [ $tries -lt 5 ]; do
-    keys F10
-    for _ in $(seq 50); do row 25 | grep -qF "F10" || break; sleep 0.1; done
-    tries=$((tries + 1))
-  done
-  row 25 | grep -qF "F10" && fail "F10 did not leave [$(cols 4 9 40)]"
-  return 0
-}
+leave_screen() { leave_by_f10 "F10" "[$(cols 4 9 40)]"; }
 # The ring assignment's main prompt (its key line has F10 in capitals).
 RING_KEYS="  F1: HELP  F10: MENU"
 leave_ring() {
