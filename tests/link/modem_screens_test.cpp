@@ -424,6 +424,23 @@ TEST(DialingDirectoryScreen, AFailedPrintToDiskNamesDialdirTxt) {
     }
 }
 
+TEST(DialingDirectoryScreen, AFailedSaveSaysSoAndKeepsTheScreenAndItsEntries) {
+    for (const test::FileFault& fault : test::FILE_FAULTS) {
+        ScreenRig rig;
+        rig.set_entry(5, "FIVE", "555");
+        rig.keys.esc().type("y").ext(scan::F10);  // F10 is read only if the screen stayed
+        int result = 0;
+        {
+            test::FaultScope scope(fault);
+            result = dialing_directory_screen(rig.ctx);
+        }
+        EXPECT_TRUE(rig.was_shown(text::DIAL_SAVE_FAILED)) << fault.name;
+        EXPECT_EQ(result, MODEM_SCREEN_EXIT) << fault.name;
+        EXPECT_EQ(test::names_in(rig.dir.path()), std::vector<std::string>{}) << fault.name;
+        EXPECT_STREQ(rig.entry(5).name, "FIVE") << fault.name;
+    }
+}
+
 TEST(DialingDirectoryScreen, DamagedFileIsReportedAndTheDirectoryStaysEmpty) {
     ScreenRig rig;
     std::string bytes = dialing_directory_bytes(DialingDirectory{});
