@@ -758,7 +758,9 @@ private:
     int put_bytes_across(const uint8_t* data, int n);
 
     BlockSink* sink_ = nullptr;
-    uint8_t block_[RECORD_BLOCK_SIZE]{};
+    // The block being filled, then room for the end of a guarded line that
+    // runs into the next one.
+    uint8_t block_[2 * RECORD_BLOCK_SIZE]{};
     int fill_ = 0;
     int last_result_ = RECORD_OK;
     int first_failure_ = RECORD_OK;
