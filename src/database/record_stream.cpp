@@ -212,6 +212,21 @@ int RecordWriter::put_guarded_line(const uint8_t* payload, int n) {
         total_ += n + 1;
         return fill_ == RECORD_BLOCK_SIZE ? flush_block() : RECORD_OK;
     }
+    // One that ends in the next block (most of the others) is guarded in one
+    // go past the block's end; the part beyond it then moves to the front.
+    // A block the sink fails drops the rest of the line, as below.
+    if (n >= 0 && fill_ + 1 + n <= 2 * RECORD_BLOCK_SIZE) {
+        const int start = fill_, rest = start + 1 + n - RECORD_BLOCK_SIZE;
+        block_[start] = LINE_START;
+        guard_copy(block_ + start + 1, payload, n);
+        total_ += RECORD_BLOCK_SIZE - start;
+        const int r = flush_block();
+        if (r != RECORD_OK) return r;
+        copy_bytes(block_, block_ + RECORD_BLOCK_SIZE, rest);
+        fill_ = rest;
+        total_ += rest;
+        return fill_ == RECORD_BLOCK_SIZE ? flush_block() : RECORD_OK;
+    }
     const uint8_t mark = LINE_START;
     int r = put_bytes(&mark, 1);
     // Block by block, straight from the payload into the block buffer.

@@ -24,6 +24,9 @@
 #include <array>
 #include <cstring>
 #include <string_view>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "database/block_io.h"
 
@@ -84,23 +87,31 @@ constexpr uint64_t bytes_below(uint64_t w, uint8_t n) {
 inline int first_byte_of(uint64_t mask) { return __builtin_ctzll(mask) >> 3; }
 
 // Sixteen bytes at a time, in the compiler's vectors (SSE2 on x86-64): the
-// bytes below 8 (a 0, a mark or another control byte) as 0xFF in two words,
-// low and high. Lines are mostly free of them, so the scans and the guard
-// skip sixteen bytes per test.
+// bytes below 8 (a 0, a mark or another control byte), one bit each. Lines
+// are mostly free of them, so the scans and the guard skip sixteen bytes per
+// test.
 using Bytes16 = uint8_t __attribute__((vector_size(16)));
 struct Mask16 {
-    uint64_t low, high;
-    bool any() const { return (low | high) != 0; }
+    unsigned bits;  // bit i: byte i
+    bool any() const { return bits != 0; }
     // Index of the first byte marked (any() true).
-    int first() const { return low ? first_byte_of(low) : 8 + first_byte_of(high); }
+    int first() const { return __builtin_ctz(bits); }
 };
 inline Mask16 bytes_below_8(const uint8_t* p) {
     Bytes16 v;
     std::memcpy(&v, p, sizeof v);
     const auto m = v < 8;
-    Mask16 out;
-    std::memcpy(&out, &m, sizeof out);
-    return out;
+#if defined(__SSE2__)
+    // One instruction for the sixteen bits, where the words would take
+    // two moves out of the vector and a merge.
+    return {static_cast<unsigned>(_mm_movemask_epi8(reinterpret_cast<__m128i>(m)))};
+#else
+    uint64_t w[2];
+    std::memcpy(w, &m, sizeof w);
+    unsigned bits = 0;
+    for (int i = 0; i < 16; ++i) bits |= static_cast<unsigned>((w[i / 8] >> (8 * (i % 8) + 7)) & 1) << i;
+    return {bits};
+#endif
 }
 // Lower-case ASCII letters of a word in upper case, every other byte as it was.
 constexpr uint64_t upper_word(uint64_t w) {
@@ -747,7 +758,9 @@ private:
     int put_bytes_across(const uint8_t* data, int n);
 
     BlockSink* sink_ = nullptr;
-    uint8_t block_[RECORD_BLOCK_SIZE]{};
+    // The block being filled, then room for the end of a guarded line that
+    // runs into the next one.
+    uint8_t block_[2 * RECORD_BLOCK_SIZE]{};
     int fill_ = 0;
     int last_result_ = RECORD_OK;
     int first_failure_ = RECORD_OK;

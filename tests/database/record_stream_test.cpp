@@ -280,6 +280,53 @@ TEST(RecordWriter, SinkFailureDropsTheRestOfTheStringAndIsKept) {
     EXPECT_EQ(w.first_failure(), 0x15);
 }
 
+// A guarded line does what its mark and its guarded bytes put one after the
+// other do, whichever block the sink fails (the blocks after it taken again):
+// the same blocks offered, the same results, the same count of bytes.
+class OneFailureSink final : public BlockSink {
+public:
+    explicit OneFailureSink(int failing) : failing_(failing) {}
+    std::vector<Bytes> offered;
+    int write_block(const uint8_t* block) override {
+        offered.emplace_back(block, block + RECORD_BLOCK_SIZE);
+        return static_cast<int>(offered.size()) - 1 == failing_ ? 0x17 : 0;
+    }
+
+private:
+    int failing_;
+};
+
+TEST(RecordWriter, GuardedLineFailsAsItsBytesPutOneAfterTheOther) {
+    for (int len : {0, 1, 30, 127, 128, 200, 255, 300, 700})
+        for (int pad : {0, 1, 60, 97, 126, 127})
+            for (int failing = -1; failing < 8; ++failing) {
+                Bytes payload(static_cast<size_t>(len));
+                for (int i = 0; i < len; ++i) payload[static_cast<size_t>(i)] = static_cast<uint8_t>(i % 9 == 0 ? 7 : 'A' + i % 26);
+                Bytes guarded = payload;
+                for (uint8_t& b : guarded) b = is_stream_mark(b) ? UNASSIGNED : b;
+                const Bytes head(static_cast<size_t>(pad), 'p');
+                OneFailureSink got_sink(failing), want_sink(failing);
+                RecordWriter got, want;
+                got.begin_records(got_sink);
+                want.begin_records(want_sink);
+                got.put_bytes(head.data(), pad);
+                want.put_bytes(head.data(), pad);
+                const int r = got.put_guarded_line(payload.data(), len);
+                const uint8_t mark = LINE_START;
+                int expected = want.put_bytes(&mark, 1);
+                if (expected == RECORD_OK) expected = want.put_bytes(guarded.data(), len);
+                const std::string where = "length " + std::to_string(len) + " after " + std::to_string(pad) +
+                                          " failing block " + std::to_string(failing);
+                EXPECT_EQ(r, expected) << where;
+                EXPECT_EQ(got.bytes_written(), want.bytes_written()) << where;
+                EXPECT_EQ(got.first_failure(), want.first_failure()) << where;
+                // What follows lands where it would have.
+                EXPECT_EQ(got.put_bytes("after"), want.put_bytes("after")) << where;
+                EXPECT_EQ(got.end_stream(), want.end_stream()) << where;
+                EXPECT_EQ(got_sink.offered, want_sink.offered) << where;
+            }
+}
+
 // --- decoder ---------------------------------------------------------------
 
 struct SeenLine {

@@ -1,6 +1,9 @@
 // "=": one line per used station speed entry (port, entry, pool record, CO
 // line selection and CO line, the record's number and name), then one empty
 // line. A line may hold several entries.
+#include <cstddef>
+#include <cstring>
+
 #include "database/records/layout_records.h"
 #include "database/records/line_guard.h"
 #include "database/records/slot_io.h"
@@ -39,13 +42,27 @@ void write_station_speed(RecordWriter& w, const RecordContext& ctx, int) {
     w.end_record();
 }
 
-// The record lists every used entry: the others are unused.
+// True when the record's number and name are empty (every byte 0): six
+// overlapping words over the 42 bytes after the tag.
+bool texts_clear(const StationSpeedRecord& rec) {
+    static_assert(offsetof(StationSpeedRecord, name) == offsetof(StationSpeedRecord, number) + SPEED_NUMBER_SLOT &&
+                  SPEED_NUMBER_SLOT + SPEED_NAME_SLOT == 42);
+    const auto* p = reinterpret_cast<const uint8_t*>(rec.number.data());
+    return (load_word(p) | load_word(p + 8) | load_word(p + 16) | load_word(p + 24) | load_word(p + 32) |
+            load_word(p + 34)) == 0;
+}
+
+// The record lists every used entry: the others are unused. A database holds
+// few station speed numbers, so most of the 63 KB is clear already; only what
+// is not is written (reading it is much cheaper than storing all of it anew).
 void begin_station_speed(RecordContext& ctx) {
     StationSpeedDial& s = ctx.db.station_speed;
-    for (auto& port : s.entries) port.fill(StationSpeedEntry{});
-    for (auto& port : s.co_line) port.fill(0);
-    // Whole records (the tag kept): one store sequence each, not two calls.
-    for (auto& rec : s.pool) rec = StationSpeedRecord{.tag = rec.tag};
+    static const decltype(s.entries) NO_ENTRIES{};
+    static const decltype(s.co_line) NO_LINES{};
+    if (std::memcmp(&s.entries, &NO_ENTRIES, sizeof s.entries) != 0) s.entries = NO_ENTRIES;
+    if (std::memcmp(&s.co_line, &NO_LINES, sizeof s.co_line) != 0) s.co_line = NO_LINES;
+    for (auto& rec : s.pool)
+        if (!texts_clear(rec)) rec = StationSpeedRecord{.tag = rec.tag};
 }
 
 void decode_station_speed(RecordContext& ctx, LineReader& r, int) {
