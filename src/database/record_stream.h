@@ -268,6 +268,34 @@ constexpr bool flag_bit(uint8_t b, int k) { return ((b >> (6 - k)) & 1) != 0; }
 
 // --- building one line's payload ----------------------------------------
 
+// What put_slot_chars may write at out (whole words).
+template <size_t N>
+constexpr int slot_room() { return static_cast<int>((N + 7) / 8 * 8); }
+// A slot's characters before its first 0 (all N when it has none) at out,
+// optionally in upper case; the number of characters. N known, its words
+// load without a loop; the bytes past the text (up to slot_room) are
+// written too and count for nothing.
+template <size_t N>
+int put_slot_chars(uint8_t* out, const std::array<char, N>& slot, bool upper) {
+    const auto* p = reinterpret_cast<const uint8_t*>(slot.data());
+    // One word of the slot at i: the text's length when it ends in it, else -1.
+    auto word = [&](size_t i, uint64_t w) {
+        const uint64_t zero = bytes_below(w, 1);
+        if (upper) w = upper_word(w);
+        std::memcpy(out + i, &w, sizeof w);
+        return zero ? static_cast<int>(i) + first_byte_of(zero) : -1;
+    };
+    size_t i = 0;
+    for (; i + 8 <= N; i += 8)
+        if (const int n = word(i, load_word(p + i)); n >= 0) return n;
+    // The tail, its size a constant: zero-filled, so a slot without a 0 ends here.
+    if constexpr (N % 8 != 0) {
+        if (const int n = word(i, load_bytes(p + i, N % 8)); n >= 0) return n;
+    }
+    return static_cast<int>(N);
+}
+
+
 class LineBuilder {
 public:
     static constexpr int CAPACITY = MAX_LINE_BYTES;
@@ -426,34 +454,14 @@ private:
     int append_chars(const char* s, size_t n, bool upper);
     // decimal for any width.
     LineBuilder& wide_decimal(long v, int w);
-    // What append_slot may write past size_ (whole words).
-    template <size_t N>
-    static constexpr int slot_room() { return static_cast<int>((N + 7) / 8 * 8); }
     // A slot's characters before its first 0 (all N when it has none), as
-    // append_chars takes them; N known, its words load without a loop.
+    // append_chars takes them.
     template <size_t N>
     int append_slot(const std::array<char, N>& slot, bool upper) {
         if (CAPACITY - size_ < slot_room<N>()) return append_chars(slot.data(), N, upper);
-        const auto* p = reinterpret_cast<const uint8_t*>(slot.data());
-        uint8_t* out = buf_ + size_;
-        // One word of the slot at i: false when it holds the text's end.
-        auto word = [&](size_t i, uint64_t w) {
-            const uint64_t zero = bytes_below(w, 1);
-            if (upper) w = upper_word(w);
-            std::memcpy(out + i, &w, sizeof w);
-            if (!zero) return true;
-            size_ += static_cast<int>(i) + first_byte_of(zero);
-            return false;
-        };
-        size_t i = 0;
-        for (; i + 8 <= N; i += 8)
-            if (!word(i, load_word(p + i))) return size_ - static_cast<int>(out - buf_);
-        // The tail, its size a constant: zero-filled, so a slot without a 0 ends here.
-        if constexpr (N % 8 != 0) {
-            if (!word(i, load_bytes(p + i, N % 8))) return size_ - static_cast<int>(out - buf_);
-        }
-        size_ += static_cast<int>(N);
-        return static_cast<int>(N);
+        const int n = put_slot_chars(buf_ + size_, slot, upper);
+        size_ += n;
+        return n;
     }
 
     uint8_t buf_[CAPACITY];

@@ -18,20 +18,26 @@ int line_kind_of(const SpeedDialTables& t, size_t i) {
 
 void write_speed_dial(RecordWriter& w, const RecordContext& ctx, int) {
     const SpeedDialTables& t = ctx.db.speed_dial;
-    LineBuilder b;
+    // Built through a local pointer: stores into a member builder would each
+    // have to reload its size.
+    uint8_t line[3 + slot_room<SPEED_NUMBER_SLOT>() + slot_room<SPEED_NAME_SLOT>()];
+    static_assert(SPEED_NUMBER_SLOT < 0x7F, "the number's count is one byte");
     w.begin_record('-');
     for (size_t i = 0; i < SPEED_BINS; ++i) {
-        b.clear();
+        uint8_t* p = line;
         if (slot_empty(t.bin_number[i])) {
-            b.byte(UNASSIGNED).byte(0x1F);
+            *p++ = UNASSIGNED;
+            *p++ = 0x1F;
         } else {
             const int kind = line_kind_of(t, i);
-            b.byte(static_cast<uint8_t>(kind));
-            b.byte(static_cast<uint8_t>(t.bin_co_line[i] + (kind == LINE_KIND_POOL ? 33 : 31)));
-            b.counted_text(t.bin_number[i], true);
-            b.text(t.bin_name[i], true);
+            *p++ = static_cast<uint8_t>(kind);
+            *p++ = static_cast<uint8_t>(t.bin_co_line[i] + (kind == LINE_KIND_POOL ? 33 : 31));
+            const int n = put_slot_chars(p + 1, t.bin_number[i], true);
+            *p = static_cast<uint8_t>(n | 0x80);
+            p += 1 + n;
+            p += put_slot_chars(p, t.bin_name[i], true);
         }
-        put_guarded_line(w, b);
+        w.put_guarded_line(line, static_cast<int>(p - line));
     }
     w.end_record();
 }
