@@ -270,6 +270,36 @@ TEST(StationRuns, DecoderFillsTenantGroupAndClearsUkFieldsElsewhere) {
     EXPECT_EQ(target.db.stations.tenant_groups[4].access_area, 7);
 }
 
+TEST(StationRuns, TenantGroupIsTheFirstFlagOnAndItsAccessAreaTheLast) {
+    struct Case {
+        std::vector<int> tenants, areas;  // flags on, 0-based
+        uint8_t group, area;              // as decoded (area: of that group)
+    };
+    const Case cases[] = {
+        {{1, 3}, {0, 9}, 2, 10},
+        {{9}, {8}, 10, 9},
+        {{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, {}, 1, NONE_BYTE},
+        {{7, 8}, {2, 3, 4, 5, 6, 7}, 8, 8},
+        {{}, {4}, NONE_BYTE, 0},
+    };
+    for (const Case& c : cases) {
+        RecordRig source;
+        source.config.station_count = 1;
+        auto& s = source.db.stations;
+        s.tenant_flags[0].fill(0);
+        for (int g : c.tenants) s.tenant_flags[0][static_cast<size_t>(g)] = 1;
+        s.access_area_flags[0].fill(0);
+        for (int a : c.areas) s.access_area_flags[0][static_cast<size_t>(a)] = 1;
+        RecordRig target;
+        for (auto& g : target.db.stations.tenant_groups) g.access_area = 0;
+        target.decode(RecordRig::make_record(',', source.lines(',')));
+        EXPECT_EQ(target.db.stations.tenant_group[0], c.group) << c.group;
+        if (c.group != NONE_BYTE) {
+            EXPECT_EQ(target.db.stations.tenant_groups[c.group - 1].access_area, c.area) << c.group;
+        }
+    }
+}
+
 TEST(ButtonRuns, ValueBytesByButtonType) {
     struct Case {
         int feature, value;

@@ -119,6 +119,16 @@ void encode_station(LineBuilder& b, const StationTables& t, int port, bool uk) {
     if (!start) b.bytes(spare, static_cast<int>(o - spare));
 }
 
+// Flags just read (each byte 0 or 1) as bits, flag k in bit k: the first or
+// last one on is then one bit scan, not a walk over them.
+template <size_t N>
+unsigned flag_bits(const std::array<uint8_t, N>& flags) {
+    static_assert(N > 8 && N <= 16, "two words");
+    constexpr uint64_t GATHER = 0x0102040810204080ull;  // bit 0 of byte k to bit 56 + k
+    const uint64_t lo = load_word(flags.data()), hi = load_bytes(flags.data() + 8, static_cast<int>(N - 8));
+    return static_cast<unsigned>((lo * GATHER) >> 56 | ((hi * GATHER) >> 56) << 8);
+}
+
 // Reader: the line's LineReader, or a LineCursor over the whole station data.
 template <class Reader>
 void decode_station(Reader& r, StationTables& t, int port, bool uk) {
@@ -146,20 +156,15 @@ void decode_station(Reader& r, StationTables& t, int port, bool uk) {
     if (!r.packed_flags(t.co_group_access[p].data(), CO_GROUPS, 6)) return;
     if (!r.packed_flags(t.tenant_flags[p].data(), TENANT_GROUPS, 5)) return;
     // The station belongs to the tenant group whose flag is on.
-    t.tenant_group[p] = NONE_BYTE;
-    for (int g = 0; g < TENANT_GROUPS; ++g)
-        if (t.tenant_flags[p][static_cast<size_t>(g)]) {
-            t.tenant_group[p] = static_cast<uint8_t>(g + 1);
-            break;
-        }
+    const unsigned tenants = flag_bits(t.tenant_flags[p]);
+    t.tenant_group[p] = tenants ? static_cast<uint8_t>(__builtin_ctz(tenants) + 1) : NONE_BYTE;
     if (!r.packed_flags(t.access_area_flags[p].data(), ACCESS_AREAS, 5)) return;
     const int g = tenant_of(t, port);
     if (!g) return;
     TenantGroupRecord& group = t.tenant_groups[static_cast<size_t>(g - 1)];
     // The group's access area: the area flag that is on (the last, if several are).
-    group.access_area = NONE_BYTE;
-    for (int k = 0; k < ACCESS_AREAS; ++k)
-        if (t.access_area_flags[p][static_cast<size_t>(k)]) group.access_area = static_cast<uint8_t>(k + 1);
+    const unsigned areas = flag_bits(t.access_area_flags[p]);
+    group.access_area = areas ? static_cast<uint8_t>(32 - __builtin_clz(areas)) : NONE_BYTE;
     r.offset_or_none(group.subattendant, int16_t{-1});
 }
 
