@@ -53,7 +53,9 @@ void BM_WriteWholeDatabase(benchmark::State& state) {
     size_t bytes = 0;
     for (auto _ : state) {
         MemoryBlockSink sink;
-        sink.bytes.reserve(64 * 1024);
+        // Room for the whole stream (82 KB): a sink that grows mid-write would
+        // time its own reallocation.
+        sink.bytes.reserve(96 * 1024);
         RecordWriter writer;
         writer.begin_records(sink);
         write_all_records(writer, ctx);
