@@ -17,8 +17,9 @@
 // read them with a LineCursor instead: the same getters, no end checks.
 //
 // The word and vector helpers below (bytes_below, bytes_below_8, guard_copy,
-// put_packed_flags ...) are the fast paths the writer, the decoder and the
-// record files share.
+// put_packed_flags, put_slot_chars ...) are the fast paths the writer, the
+// decoder and the record files share; a record that builds its line through
+// a pointer of its own writes with them what the builder would.
 #include <cstddef>
 #include <cstdint>
 #include <array>
