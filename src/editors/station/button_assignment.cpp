@@ -227,14 +227,9 @@ struct ButtonsScreen {
         return false;
     }
 
-    ScreenResult run() {
-        session.begin();
-        draw_all();
-        ScreenResult result = ScreenResult::menu;
-        for (;;) {
-            if (s.station.port < 0) s.station_mode = true;
-            if (s.station_mode ? station_mode_key(result) : button_mode_key(result)) return result;
-        }
+    bool step(ScreenResult& result) {
+        if (s.station.port < 0) s.station_mode = true;
+        return s.station_mode ? station_mode_key(result) : button_mode_key(result);
     }
 };
 

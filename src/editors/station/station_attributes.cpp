@@ -215,15 +215,9 @@ struct AttributesScreen {
         return false;
     }
 
-    ScreenResult run() {
-        session.begin();
-        draw_all();
-        ScreenResult result = ScreenResult::menu;
-        for (;;) {
-            if (s.station.port < 0) s.station_mode = true;
-            const bool leave = s.station_mode ? station_mode_key(result) : attribute_mode_key(result);
-            if (leave) return result;
-        }
+    bool step(ScreenResult& result) {
+        if (s.station.port < 0) s.station_mode = true;
+        return s.station_mode ? station_mode_key(result) : attribute_mode_key(result);
     }
 };
 

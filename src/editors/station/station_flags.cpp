@@ -287,23 +287,18 @@ struct FlagsScreen {
         return f.what == StationSession::FieldKey::other ? f.key : 0;
     }
 
-    ScreenResult run() {
-        session.begin();
-        draw_all();
-        ScreenResult result = ScreenResult::menu;
-        for (;;) {
-            if (s.station.port < 0) s.focus = field_focus();
-            int k;
-            if (s.focus == field_focus())
-                k = station_field_key();
-            else if (s.focus <= GRID_2)
-                k = grid_key();
-            else if (s.focus == SUBATTENDANT)
-                k = subattendant_key();
-            else
-                k = isdn_key();
-            if (k != 0 && common_key(k, result)) return result;
-        }
+    bool step(ScreenResult& result) {
+        if (s.station.port < 0) s.focus = field_focus();
+        int k;
+        if (s.focus == field_focus())
+            k = station_field_key();
+        else if (s.focus <= GRID_2)
+            k = grid_key();
+        else if (s.focus == SUBATTENDANT)
+            k = subattendant_key();
+        else
+            k = isdn_key();
+        return k != 0 && common_key(k, result);
     }
 };
 

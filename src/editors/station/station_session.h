@@ -4,7 +4,9 @@
 // station's it reached) before it moves to another or leaves.
 //
 //   run_station_screen<Screen>(ctx, state, extra...)
-//        starts or resumes the state and runs Screen{ctx, state, extra..., ix, session}
+//        starts or resumes the state, makes Screen{ctx, state, extra..., ix, session},
+//        takes the session's snapshot, calls draw_all() and then step(result)
+//        until step says the screen is left
 //   STATION_FIELD_KEYS                 the keys that leave the station-number field
 //   start_station_state(state, ix, resume_flag)
 //        a fresh state on the first station unless the shell asks to resume; a
@@ -62,14 +64,20 @@ struct StationSession {
     [[nodiscard]] FieldKey station_field(int column, int row, KeyList allowed);
 };
 
-// Every per-station screen starts the same way: its state started or resumed
-// on the index as it stands, then the screen run with a session on its station.
+// Every per-station screen runs the same way: its state started or resumed on
+// the index as it stands, a session on its station, the whole screen drawn,
+// then one key at a time until a key leaves.
 template <class Screen, class State, class... Extra>
 ScreenResult run_station_screen(EditorContext& ctx, State& s, const Extra&... extra) {
     const StationIndex& ix = current_station_index(ctx);
     start_station_state(s, ix, ctx.resume_flag);
     Screen screen{ctx, s, extra..., ix, StationSession{ctx, ix, s.station}};
-    return screen.run();
+    screen.session.begin();
+    screen.draw_all();
+    ScreenResult result = ScreenResult::menu;
+    while (!screen.step(result)) {
+    }
+    return result;
 }
 
 }  // namespace velda

@@ -127,50 +127,44 @@ struct SpeedView {
         return a == StationKey::leave;
     }
 
-    ScreenResult run() {
-        session.begin();
-        draw_all();
-        ScreenResult result = ScreenResult::menu;
-        for (;;) {
-            if (s.station.port < 0) s.station_mode = true;
-            int k;
-            if (s.station_mode) {
-                const StationSession::FieldKey f =
-                    session.station_field(FIELD_COLUMN, FIELD_ROW, STATION_FIELD_KEYS);
-                if (f.what == StationSession::FieldKey::picked)
-                    draw_station_field(ui(), FIELD_COLUMN, FIELD_ROW, ix, s.station.port);
-                if (f.what == StationSession::FieldKey::picked || f.what == StationSession::FieldKey::back) {
-                    s.station_mode = false;
-                    draw_entries();
-                }
-                if (f.what != StationSession::FieldKey::other) continue;
-                k = f.key;
-            } else {
-                k = read_command_key(ui(), LIST_KEYS);
-                if (k == key::UP || k == key::DOWN) {
-                    s.field = 0;
-                    move(k == key::UP ? -1 : 1);
-                    continue;
-                }
-                if (k == key::ENTER) {
-                    if (s.field < 2)
-                        ++s.field;
-                    else if (s.entry < ENTRIES - 1)
-                        s.field = 0;
-                    if (s.field == 0)
-                        move(1);
-                    else
-                        draw_entry(s.entry, true);
-                    continue;
-                }
-                if (k == key::TAB) {
-                    s.station_mode = true;
-                    draw_entry(s.entry, false);
-                    continue;
-                }
+    bool step(ScreenResult& result) {
+        if (s.station.port < 0) s.station_mode = true;
+        int k;
+        if (s.station_mode) {
+            const StationSession::FieldKey f = session.station_field(FIELD_COLUMN, FIELD_ROW, STATION_FIELD_KEYS);
+            if (f.what == StationSession::FieldKey::picked)
+                draw_station_field(ui(), FIELD_COLUMN, FIELD_ROW, ix, s.station.port);
+            if (f.what == StationSession::FieldKey::picked || f.what == StationSession::FieldKey::back) {
+                s.station_mode = false;
+                draw_entries();
             }
-            if (common_key(k, result)) return result;
+            if (f.what != StationSession::FieldKey::other) return false;
+            k = f.key;
+        } else {
+            k = read_command_key(ui(), LIST_KEYS);
+            if (k == key::UP || k == key::DOWN) {
+                s.field = 0;
+                move(k == key::UP ? -1 : 1);
+                return false;
+            }
+            if (k == key::ENTER) {
+                if (s.field < 2)
+                    ++s.field;
+                else if (s.entry < ENTRIES - 1)
+                    s.field = 0;
+                if (s.field == 0)
+                    move(1);
+                else
+                    draw_entry(s.entry, true);
+                return false;
+            }
+            if (k == key::TAB) {
+                s.station_mode = true;
+                draw_entry(s.entry, false);
+                return false;
+            }
         }
+        return common_key(k, result);
     }
 };
 
