@@ -41,6 +41,7 @@ void draw_table_box(UiContext& ui, const TableBox& b) {
         put_char_at(ui, x, line, box::LIGHT_H_DOWN);
         put_char_at(ui, x, b.bottom, box::DOUBLE_H_UP_LIGHT);
     }
+    for (const TableHeading& h : b.headings) put_at(ui, h.column, table_heading_row(b) + h.row, h.text);
     if (b.title) {
         const std::string title = std::string("[ ") + b.title + " ]";
         set_colour(ui, COLOUR_SCREEN_TITLE);

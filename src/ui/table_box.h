@@ -11,12 +11,18 @@
 // between two lists), `double_separators` too in double line (as between the
 // groups of a grid); `dividers` start under the heading line (as between an
 // entry's number and its text). The heading line lies under `heading_rows`
-// rows of headings.
+// rows of headings; `headings` are drawn on them (row 0 is the first).
 #include <span>
 
 #include "ui/context.h"
 
 namespace velda {
+
+struct TableHeading {
+    int column;  // of the screen
+    int row;     // 0 .. heading_rows - 1
+    const char* text;
+};
 
 struct TableBox {
     int left, top, right, bottom;
@@ -25,6 +31,7 @@ struct TableBox {
     const char* title = nullptr;  // shown "[ title ]", centred on the top edge
     std::span<const int> double_separators = {};
     int heading_rows = 1;
+    std::span<const TableHeading> headings = {};
 };
 
 constexpr int table_heading_row(const TableBox& b) { return b.top + 1; }

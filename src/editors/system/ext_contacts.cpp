@@ -34,14 +34,13 @@ void draw_layout(UiContext& ui) {
     draw_editor_frame(ui, text::DEFAULT_KEYS, text::SYSTEM_PARAMETERS_TITLE, text::RELAY_SUBTITLE);
     set_colour(ui, COLOUR_WORK);
     static constexpr int SINGLES[] = {26}, DOUBLES[] = {16};
+    static constexpr TableHeading HEADINGS[] = {
+        {12, 0, text::RELAY_HEAD_EXT},      {12, 1, text::RELAY_HEAD_NO},
+        {17, 0, text::RELAY_HEAD_EXT_TYPE}, {17, 1, text::RELAY_HEAD_TYPE},
+        {27, 0, text::RELAY_HEAD_STA},      {27, 1, text::RELAY_HEAD_STA_NO},
+    };
     draw_table_box(ui, {.left = 11, .top = 8, .right = 36, .bottom = 18, .separators = SINGLES,
-                        .double_separators = DOUBLES, .heading_rows = 2});
-    put_at(ui, 12, 9, text::RELAY_HEAD_EXT);
-    put_at(ui, 12, 10, text::RELAY_HEAD_NO);
-    put_at(ui, 17, 9, text::RELAY_HEAD_EXT_TYPE);
-    put_at(ui, 17, 10, text::RELAY_HEAD_TYPE);
-    put_at(ui, 27, 9, text::RELAY_HEAD_STA);
-    put_at(ui, 27, 10, text::RELAY_HEAD_STA_NO);
+                        .double_separators = DOUBLES, .heading_rows = 2, .headings = HEADINGS});
 }
 
 class ContactsRun {

@@ -89,17 +89,14 @@ private:
     void draw() {
         draw_frame(ui_);
         static constexpr int SINGLES[] = {26, 36}, DOUBLES[] = {16};
+        static constexpr TableHeading HEADINGS[] = {
+            {12, 0, text::WORLD_HEAD_BIN},    {12, 1, text::WORLD_HEAD_NO},
+            {17, 0, text::WORLD_HEAD_NATION}, {17, 1, text::WORLD_HEAD_CODE},
+            {27, 0, text::WORLD_HEAD_AREA},   {27, 1, text::WORLD_HEAD_CODE},
+            {37, 0, text::WORLD_HEAD_TIME},   {37, 1, text::WORLD_HEAD_OFFSET},
+        };
         draw_table_box(ui_, {.left = 11, .top = 6, .right = 46, .bottom = 22, .separators = SINGLES,
-                             .double_separators = DOUBLES, .heading_rows = 2});
-        set_colour(ui_, COLOUR_WORK);
-        put_at(ui_, 12, 7, text::WORLD_HEAD_BIN);
-        put_at(ui_, 12, 8, text::WORLD_HEAD_NO);
-        put_at(ui_, 17, 7, text::WORLD_HEAD_NATION);
-        put_at(ui_, 17, 8, text::WORLD_HEAD_CODE);
-        put_at(ui_, 27, 7, text::WORLD_HEAD_AREA);
-        put_at(ui_, 27, 8, text::WORLD_HEAD_CODE);
-        put_at(ui_, 37, 7, text::WORLD_HEAD_TIME);
-        put_at(ui_, 37, 8, text::WORLD_HEAD_OFFSET);
+                             .double_separators = DOUBLES, .heading_rows = 2, .headings = HEADINGS});
         draw_page();
     }
 
@@ -185,11 +182,9 @@ int temperature_screen(EditorContext& ctx, int e) {
     const WorldTime before = ctx.db.world_time;
     draw_frame(ui);
     static constexpr int DOUBLES[] = {20};
+    static constexpr TableHeading HEADINGS[] = {{12, 0, text::WORLD_HEAD_MONTH}, {21, 0, text::WORLD_HEAD_TEMP}};
     draw_table_box(ui, {.left = 11, .top = 6, .right = 36, .bottom = 22, .double_separators = DOUBLES,
-                        .heading_rows = 2});
-    set_colour(ui, COLOUR_WORK);
-    put_at(ui, 12, 7, text::WORLD_HEAD_MONTH);
-    put_at(ui, 21, 7, text::WORLD_HEAD_TEMP);
+                        .heading_rows = 2, .headings = HEADINGS});
     ui.con.window(12, 10, 35, 21);
     auto draw_month = [&](int m, bool current) {
         char line[16];
