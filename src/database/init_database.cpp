@@ -18,16 +18,6 @@ void init_hunt_groups(HuntGroups& h) {
     }
 }
 
-void init_attendant_and_smdr(CustomerDatabase& db, const KsuDefaults& ksu) {
-    db.attendant.attendants = ksu.attendants;
-    db.attendant.did_digits = ksu.did_digits;
-    for (auto& t : db.attendant.did_texts) t.fill(0);
-    db.smdr.numeric_setting = 0;
-    db.smdr.options = ksu.smdr_options;
-    for (auto& t : db.smdr.short_texts) t.fill(0);
-    set_slot_text(db.smdr.text, SMDR_DEFAULT_TEXT);
-}
-
 void init_ring_table(CoLineTables& co) {
     for (auto& r : co.ring_table) {
         r.day_hunt = 0;
@@ -142,6 +132,24 @@ void reset_mcl_std_table(LcrTables& l) {
     for (auto& e : l.mcl_std_table) e.fill(0);
 }
 
+void init_smdr(Smdr& s, const KsuDefaults& ksu) {
+    s.numeric_setting = 0;
+    s.options = ksu.smdr_options;
+    for (auto& t : s.short_texts) t.fill(0);
+    set_slot_text(s.text, SMDR_DEFAULT_TEXT);
+}
+
+void init_attendant(AttendantDid& a, const KsuDefaults& ksu) {
+    a.attendants = ksu.attendants;
+    a.did_digits = ksu.did_digits;
+    for (auto& t : a.did_texts) t.fill(0);
+}
+
+void init_modem_assignment(ModemAssignment& m, const KsuDefaults& ksu) {
+    m.options = ksu.modem_assignment;
+    m.port = MODEM_DEFAULT_PORT;
+}
+
 int init_database(CustomerDatabase& db, const SystemConfig& config) {
     const KsuDefaults& ksu = config.ksu_defaults;
 
@@ -149,10 +157,10 @@ int init_database(CustomerDatabase& db, const SystemConfig& config) {
     db.timer_options.feature_options = ksu.feature_options;
     for (auto& p : db.exec_secretary.pairs) p = ExecSecretaryPair{NONE_VALUE, NONE_VALUE};
     init_hunt_groups(db.hunt_groups);
-    init_attendant_and_smdr(db, ksu);
+    init_attendant(db.attendant, ksu);
+    init_smdr(db.smdr, ksu);
     for (auto& c : db.auth_codes.codes) c.fill(0);
-    db.modem_assignment.options = ksu.modem_assignment;
-    db.modem_assignment.port = 191;
+    init_modem_assignment(db.modem_assignment, ksu);
     db.acnr.cadences = ksu.acnr_cadences;
     init_ring_table(db.co_lines);
     fill_rows(db.co_lines.co_attributes1, ksu.co_attributes1);

@@ -33,4 +33,10 @@ ChargingTables default_charging_tables(int my_area_code = 2);
 // The SMDR 3-character text after initialisation.
 inline constexpr char SMDR_DEFAULT_TEXT[] = "SMD";
 
+// What init_database sets in these tables (the fields it leaves alone keep
+// theirs); their screens' F2 gives the same.
+void init_smdr(Smdr& s, const KsuDefaults& ksu);
+void init_attendant(AttendantDid& a, const KsuDefaults& ksu);
+void init_modem_assignment(ModemAssignment& m, const KsuDefaults& ksu);
+
 }  // namespace velda

@@ -57,9 +57,10 @@ inline constexpr int MODEM_OPTION_COUNT = 3;
 // options[0] is the mode flag: set, port is a station port; clear, port is a
 // number 1..128. 255 means none. The start state is the built-in default,
 // whose port 191 is a station port.
+inline constexpr int16_t MODEM_DEFAULT_PORT = 191;
 struct ModemAssignment {
     std::array<int16_t, MODEM_OPTION_COUNT> options = {1, 4, 1};
-    int16_t port = 191;
+    int16_t port = MODEM_DEFAULT_PORT;
     bool operator==(const ModemAssignment&) const = default;
 };
 

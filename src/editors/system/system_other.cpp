@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
-#include <memory>
 #include <string>
 
 #include "database/init_database.h"
@@ -29,17 +28,12 @@ constexpr int16_t D = FIELD_DIGIT, N = FIELD_NUMBER, S = FIELD_STATION, C = FIEL
                   T = PARAMETER_DIGIT_STRING;
 constexpr int SMDR_TOPIC = 77, ATTENDANT_TOPIC = 78, SLOT_TOPIC = 79, MODEM_TOPIC = 80;
 
-// F2 gives what initialisation gives, so the tables are taken from a database
-// just initialised rather than from a second copy of its values.
-struct InitialTables {
-    Smdr smdr;
-    AttendantDid attendant;
-    ModemAssignment modem;
-};
-InitialTables initial_tables(const SystemConfig& config) {
-    const auto db = std::make_unique<CustomerDatabase>();
-    (void)init_database(*db, config);
-    return {db->smdr, db->attendant, db->modem_assignment};
+// F2 gives what initialisation gives: each table as init_database sets it.
+template <class Table, void (*INIT)(Table&, const KsuDefaults&)>
+Table initial_table(const EditorContext& ctx) {
+    Table t{};
+    INIT(t, ctx.config.ksu_defaults);
+    return t;
 }
 
 // --- SMDR ("$") -------------------------------------------------------------
@@ -133,7 +127,8 @@ void modem_kind_stored(EditorContext& ctx, ParameterScreenState& state, int row)
     if (row != 0) return;
     const bool station = state.records[0].value != 0;
     prepare_modem_port(state, station);
-    state.records[MODEM_PORT_ROW].default_value = modem_port_default(initial_tables(ctx.config).modem, station);
+    state.records[MODEM_PORT_ROW].default_value =
+        modem_port_default(initial_table<ModemAssignment, init_modem_assignment>(ctx), station);
 }
 
 const ParameterRow MODEM_ROWS[] = {
@@ -171,7 +166,7 @@ struct SmdrTexts {
 
 ScreenResult smdr_screen(EditorContext& ctx) {
     Smdr& s = ctx.db.smdr;
-    const Smdr initial = initial_tables(ctx.config).smdr;
+    const Smdr initial = initial_table<Smdr, init_smdr>(ctx);
     std::array<int16_t, SMDR_OPTION_COUNT> options = s.options;
     SmdrTexts texts(s), default_texts(initial);
     const auto buffers = texts.buffers();
@@ -191,7 +186,7 @@ ScreenResult smdr_screen(EditorContext& ctx) {
 
 ScreenResult attendant_screen(EditorContext& ctx) {
     AttendantDid& a = ctx.db.attendant;
-    const AttendantDid initial = initial_tables(ctx.config).attendant;
+    const AttendantDid initial = initial_table<AttendantDid, init_attendant>(ctx);
     auto values = attendant_values(a);
     const auto defaults = attendant_values(initial);
     auto did = a.did_texts;
@@ -239,7 +234,7 @@ ScreenResult slot_assignment_screen(EditorContext& ctx) {
 
 ScreenResult modem_assignment_screen(EditorContext& ctx) {
     ModemAssignment& m = ctx.db.modem_assignment;
-    const ModemAssignment initial = initial_tables(ctx.config).modem;
+    const ModemAssignment initial = initial_table<ModemAssignment, init_modem_assignment>(ctx);
     auto values = modem_values(m);
     auto defaults = modem_values(initial);
     const int16_t mode_before = values[0];
