@@ -30,8 +30,7 @@ lcr_item() { # item of the LCR menu
 subtitle() { cols 4 9 30; }
 
 dir="$WORK/site"; mkdir -p "$dir"
-make_help_file "$dir"
-cp "$SRC/config/velda.toml" "$dir/velda.toml"
+make_site "$dir"
 
 # Nation 1: the CO screens from the menu and the walk; no AC15.
 make_config_file "$dir" DEMO 1

@@ -6,27 +6,11 @@
 source "$(dirname "$0")/lib.bash"
 
 dir="$WORK/site"; store="$WORK/store"; mkdir -p "$dir" "$store"
-make_help_file "$dir"
-cp "$SRC/config/velda.toml" "$dir/velda.toml"
+make_site "$dir"
 
 # Version 2.0I: level 3, so CO LINE NAME and DIGIT INSERT have their records.
 start_sim --nation 1 --version 2.0I --store "$store"
 
-# The TABLES key lines all offer F10 one way or another.
-in_tables_screen() { wait_for "F10:" "${1:-10}"; }
-# From a TABLES screen back to the menu bar, where the TABLES pull-down shows.
-to_tables_menu() {
-  keys F10
-  wait_for " ALL TABLES        " 10
-}
-# On the TABLES pull-down: from the highlighted item down to another; Enter.
-open_item() { # downs subtitle
-  local i
-  for ((i = 0; i < $1; i++)); do KEY_PAUSE=0.1 keys Down; done
-  keys Enter
-  wait_for "$2" 10
-  in_tables_screen
-}
 # The TABLES walk begins on the speed dial and speed zone screens.
 past_speed_screens() {
   wait_for " SYSTEM SPEED " 10; in_tables_screen; keys NPage

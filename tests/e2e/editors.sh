@@ -129,8 +129,7 @@ SYSTEM_BACK=()
 for ((i = ${#SYSTEM_BETWEEN[@]} - 1; i >= 0; i--)); do SYSTEM_BACK+=("${SYSTEM_BETWEEN[i]}"); done
 
 dir="$WORK/site"; mkdir -p "$dir"
-make_help_file "$dir"
-cp "$SRC/config/velda.toml" "$dir/velda.toml"
+make_site "$dir"
 make_config_file "$dir" DEMO
 # Real time: the one-second walk messages must stay long enough to be seen on a busy machine.
 start_velda "$dir" VELDA_TIME_SCALE=1

@@ -15,8 +15,7 @@ check_eq "message without the help file" \
 [ -s "$WORK/no-help.out" ] && fail "something was drawn without the help file"
 
 dir="$WORK/site"; mkdir -p "$dir"
-make_help_file "$dir"
-cp "$SRC/config/velda.toml" "$dir/velda.toml"
+make_site "$dir"
 make_config_file "$dir" DEMO
 start_velda "$dir" VELDA_TIME_SCALE=0.05
 # Start-up lands on TIMERS in the ALL walk; F10 goes to the menu bar.

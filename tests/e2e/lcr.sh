@@ -5,8 +5,7 @@
 source "$(dirname "$0")/lib.bash"
 
 dir="$WORK/site"; store="$WORK/store"; mkdir -p "$dir" "$store"
-make_help_file "$dir"
-cp "$SRC/config/velda.toml" "$dir/velda.toml"
+make_site "$dir"
 make_config_file "$dir" UKCO 17
 
 start_sim --nation 17 --store "$store"

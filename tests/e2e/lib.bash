@@ -56,6 +56,14 @@ make_help_file() { # dir
   else head -c 2000 /dev/zero > "$1/velda.hlp"; fi
 }
 
+# A working directory with the help file and the example settings (private,
+# as the umask above makes every file here).
+make_site() { # dir
+  mkdir -p "$1"
+  make_help_file "$1"
+  cp "$SRC/config/velda.toml" "$1/velda.toml"
+}
+
 start_velda() { # dir [env...]
   local dir=$1; shift
   tmux new-session -d -s "$SESSION" -x 80 -y 25 -c "$dir" \
@@ -176,6 +184,22 @@ leave_by_f10() { # text what
 
 # From a station screen (key line "F10:Menu" or "F10: Menu") to the menu bar.
 leave_station_screen() { leave_by_f10 "F10" "the station screen"; }
+
+# The TABLES screens: their key lines all offer F10 one way or another; F10
+# goes back to the menu bar with the TABLES pull-down; open_item goes from the
+# highlighted item down to another and opens it.
+in_tables_screen() { wait_for "F10:" "${1:-10}"; }
+to_tables_menu() {
+  keys F10
+  wait_for " ALL TABLES        " 10
+}
+open_item() { # downs text-on-screen
+  local i
+  for ((i = 0; i < $1; i++)); do KEY_PAUSE=0.1 keys Down; done
+  keys Enter
+  wait_for "$2" 10
+  in_tables_screen
+}
 
 # After the sign-on: F10 leaves the walk's first screen when there is one.
 to_menu_bar() {

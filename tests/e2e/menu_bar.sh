@@ -7,8 +7,7 @@ source "$(dirname "$0")/lib.bash"
 CELLS="$SRC/tests/e2e/cells.py"
 
 dir="$WORK/site"; mkdir -p "$dir"
-make_help_file "$dir"
-cp "$SRC/config/velda.toml" "$dir/velda.toml"
+make_site "$dir"
 make_config_file "$dir" DEMO
 # Time runs at half speed, so that a message stays long enough to be measured.
 tmux new-session -d -s "$SESSION" -x 80 -y 25 -c "$dir" \

@@ -6,8 +6,7 @@
 source "$(dirname "$0")/lib.bash"
 
 dir="$WORK/site"; mkdir -p "$dir"
-make_help_file "$dir"
-cp "$SRC/config/velda.toml" "$dir/velda.toml"
+make_site "$dir"
 # Half speed, as the other scripts run: the short messages waited for below
 # (the hang-up's is shown for 2 s) stay up for a second, which a loaded
 # machine's polling still sees.

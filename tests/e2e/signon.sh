@@ -5,8 +5,7 @@
 source "$(dirname "$0")/lib.bash"
 
 dir="$WORK/site"; mkdir -p "$dir"
-make_help_file "$dir"
-cp "$SRC/config/velda.toml" "$dir/velda.toml"
+make_site "$dir"
 # Half speed, as the other scripts run: the messages waited for below (the
 # refused name, the wrong nation, the loaded configuration, 3 s each) stay up
 # for 1.5 s, which a loaded machine's polling still sees.

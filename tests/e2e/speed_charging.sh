@@ -6,23 +6,9 @@
 source "$(dirname "$0")/lib.bash"
 
 dir="$WORK/site"; store="$WORK/store"; mkdir -p "$dir" "$store"
-make_help_file "$dir"
-cp "$SRC/config/velda.toml" "$dir/velda.toml"
+make_site "$dir"
 
 start_sim --nation 8 --version 2.0I --store "$store"
-
-in_tables_screen() { wait_for "F10:" "${1:-10}"; }
-to_tables_menu() {
-  keys F10
-  wait_for " ALL TABLES        " 10
-}
-open_item() { # downs text-on-screen
-  local i
-  for ((i = 0; i < $1; i++)); do KEY_PAUSE=0.1 keys Down; done
-  keys Enter
-  wait_for "$2" 10
-  in_tables_screen
-}
 
 start_velda "$dir" VELDA_TIME_SCALE=0.5 VELDA_COM1="$PTY"
 sign_on_manager KOREA

@@ -6,8 +6,7 @@
 source "$(dirname "$0")/lib.bash"
 
 dir="$WORK/site"; mkdir -p "$dir"
-make_help_file "$dir"
-cp "$SRC/config/velda.toml" "$dir/velda.toml"
+make_site "$dir"
 make_config_file "$dir" DEMO
 
 start_sim --baud 9600

@@ -26,8 +26,7 @@ pgdn_times() { # n: one burst of n PgDn
 }
 
 dir="$WORK/site"; mkdir -p "$dir"
-make_help_file "$dir"
-cp "$SRC/config/velda.toml" "$dir/velda.toml"
+make_site "$dir"
 make_config_file "$dir" DEMO
 # Slow time: the refusal's two seconds become eight, so the whole burst is
 # typed while it stands even on a loaded machine.
