@@ -1,32 +1,31 @@
 #include "database/numbering_plan.h"
 
 namespace velda {
-namespace {
-
-bool is_station_or_feature(int index) { return index < PLAN_PAGE_ZONE || index >= PLAN_FEATURE; }
-
-}  // namespace
 
 NumberingPlan assemble_numbering_plan(const NumberingTables& t) {
-    NumberingPlan plan{};
-    for (int i = 0; i < PLAN_SIZE; ++i) {
-        const CodeSlot& slot = *plan_slot(t, i);
-        CodeSlot& out = plan[static_cast<size_t>(i)];
-        if (is_station_or_feature(i) && slot[0] == SLOT_NO_CODE) out.fill(0);
-        else out = slot;
-    }
+    NumberingPlan plan;
+    for_each_plan_table(t, [&plan](int first, const CodeSlot* slots, int count) {
+        const bool station_or_feature = first == PLAN_STATION || first == PLAN_FEATURE;
+        for (int k = 0; k < count; ++k) {
+            CodeSlot& out = plan[static_cast<size_t>(first + k)];
+            if (station_or_feature && slots[k][0] == SLOT_NO_CODE) out.fill(0);
+            else out = slots[k];
+        }
+    });
     return plan;
 }
 
 void build_numbering_plan(NumberingTables& t) { t.numbering_plan = assemble_numbering_plan(t); }
 
 void split_numbering_plan(NumberingTables& t) {
-    for (int i = 0; i < PLAN_SIZE; ++i) {
-        const CodeSlot& in = t.numbering_plan[static_cast<size_t>(i)];
-        CodeSlot& slot = *plan_slot(t, i);
-        slot = in;
-        if (i < PLAN_PAGE_ZONE && in[0] == 0) slot[0] = SLOT_NO_CODE;
-    }
+    for_each_plan_table(t, [&t](int first, CodeSlot* slots, int count) {
+        const bool stations = first == PLAN_STATION;
+        for (int k = 0; k < count; ++k) {
+            const CodeSlot& in = t.numbering_plan[static_cast<size_t>(first + k)];
+            slots[k] = in;
+            if (stations && in[0] == 0) slots[k][0] = SLOT_NO_CODE;
+        }
+    });
 }
 
 }  // namespace velda

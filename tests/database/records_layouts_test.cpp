@@ -397,5 +397,29 @@ TEST(NumberingPlanRecord, HostileEntryNumbersAreSkipped) {
     EXPECT_EQ(rig.db.numbering.feature_codes, before.feature_codes);
 }
 
+// Each number either side of the digits, and bytes with the high bit set,
+// read a word at a time as well as at the line's end.
+TEST(NumberingPlanRecord, OnlyThreeDigitsNameAnEntry) {
+    const Bytes not_numbers[] = {text("/00"), text("00:"), text("0") + Bytes{0xB0} + text("0"),
+                                 Bytes{0xC0} + text("00"), text("0") + Bytes{0x7F} + text("0"), text("5 1")};
+    for (const Bytes& number : not_numbers) {
+        for (const bool at_end : {false, true}) {
+            RecordRig rig;
+            NumberingTables before = rig.db.numbering;
+            const Bytes entry = number + text("77 ");
+            const Bytes good = text("00043210014444");
+            rig.decode(RecordRig::make_record('4', {at_end ? good + entry : entry + good}));
+            NumberingTables& t = rig.db.numbering;
+            EXPECT_EQ(slot_text(t.station_numbers[0]), "4321") << at_end;
+            EXPECT_EQ(slot_text(t.station_numbers[1]), "4444") << at_end;
+            t.station_numbers[0] = before.station_numbers[0];
+            t.station_numbers[1] = before.station_numbers[1];
+            build_numbering_plan(t);
+            build_numbering_plan(before);
+            EXPECT_EQ(t, before) << "a number of " << number.size() << " bytes taken, at the end: " << at_end;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace velda

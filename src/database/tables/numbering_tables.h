@@ -85,6 +85,26 @@ inline constexpr const char* FEATURE_DEFAULTS[FEATURE_CODE_COUNT] = {
 inline CodeSlot* plan_slot(NumberingTables& t, int index) { return numbering_detail::slot_in(t, index); }
 inline const CodeSlot* plan_slot(const NumberingTables& t, int index) { return numbering_detail::slot_in(t, index); }
 
+// f(first plan index, slots, count) for each table, in plan-index order: a
+// pass over the whole plan without finding each index's table again.
+template <typename T, typename F>
+void for_each_plan_table(T& t, F&& f) {
+    f(PLAN_STATION, t.station_numbers.data(), static_cast<int>(t.station_numbers.size()));
+    f(PLAN_PAGE_ZONE, t.page_zone_codes.data(), PAGE_ZONE_CODES);
+    f(PLAN_CALL_PARK, t.call_park_codes.data(), CALL_PARK_CODES);
+    f(PLAN_STATION_GROUP, t.station_group_codes.data(), STATION_GROUP_CODES);
+    f(PLAN_CO_GROUP, t.co_group_codes.data(), CO_GROUP_CODES);
+    f(PLAN_IND_CO, t.ind_co_codes.data(), CO_LINE_CODES);
+    f(PLAN_RTRV_CO, t.rtrv_co_codes.data(), CO_LINE_CODES);
+    f(PLAN_FEATURE, t.feature_codes.data(), FEATURE_CODE_COUNT);
+}
+static_assert(PLAN_PAGE_ZONE - PLAN_STATION == 192 && PLAN_CALL_PARK - PLAN_PAGE_ZONE == PAGE_ZONE_CODES &&
+                  PLAN_STATION_GROUP - PLAN_CALL_PARK == CALL_PARK_CODES &&
+                  PLAN_CO_GROUP - PLAN_STATION_GROUP == STATION_GROUP_CODES &&
+                  PLAN_IND_CO - PLAN_CO_GROUP == CO_GROUP_CODES && PLAN_RTRV_CO - PLAN_IND_CO == CO_LINE_CODES &&
+                  PLAN_FEATURE - PLAN_RTRV_CO == CO_LINE_CODES && PLAN_SIZE - PLAN_FEATURE == FEATURE_CODE_COUNT,
+              "the tables cover the plan, each where its indices start");
+
 inline NumberingTables builtin_numbering_tables() {
     using namespace numbering_detail;
     NumberingTables t;
