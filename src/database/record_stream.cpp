@@ -16,6 +16,14 @@ void guard_words(uint8_t* dst, const uint8_t* src, int n) {
     std::memcpy(dst + n - 8, &w, sizeof w);
 }
 
+void guard_in_place(uint8_t* p, int n) {
+    if (n >= 8) {
+        guard_words(p, p, n);
+        return;
+    }
+    for (int i = 0; i < n; ++i) p[i] = is_stream_mark(p[i]) ? UNASSIGNED : p[i];
+}
+
 // --- LineBuilder ---------------------------------------------------------
 
 LineBuilder& LineBuilder::wide_decimal(long v, int w) {
@@ -203,30 +211,33 @@ int RecordWriter::put_line(const uint8_t* payload, int n) {
     return put_bytes(payload, n);
 }
 
+int RecordWriter::carry_block() {
+    const int rest = fill_ - RECORD_BLOCK_SIZE;
+    total_ -= rest;
+    const int r = flush_block();
+    if (r != RECORD_OK) return r;
+    copy_bytes(block_, block_ + RECORD_BLOCK_SIZE, rest);
+    fill_ = rest;
+    total_ += rest;
+    return RECORD_OK;
+}
+
 int RecordWriter::put_guarded_line(const uint8_t* payload, int n) {
-    // Most lines fit in the block as it is: mark and payload in one go.
-    if (n >= 0 && n < RECORD_BLOCK_SIZE - fill_) {
-        block_[fill_] = LINE_START;
-        guard_copy(block_ + fill_ + 1, payload, n);
+    // A line shorter than a block fits in the buffer at any fill: mark and
+    // payload go in one copy, guarded afterwards only when it may hold a 0 or
+    // a mark. The part past the block then moves to the front.
+    if (n >= 0 && n < RECORD_BLOCK_SIZE) {
+        uint8_t* const out = block_ + fill_;
+        out[0] = LINE_START;
+        if (copy_noting_low(out + 1, payload, n)) guard_in_place(out + 1, n);
         fill_ += n + 1;
         total_ += n + 1;
-        return fill_ == RECORD_BLOCK_SIZE ? flush_block() : RECORD_OK;
+        return fill_ < RECORD_BLOCK_SIZE ? RECORD_OK : carry_block();
     }
-    // One that ends in the next block (most of the others) is guarded in one
-    // go past the block's end; the part beyond it then moves to the front.
-    // A block the sink fails drops the rest of the line, as below.
-    if (n >= 0 && fill_ + 1 + n <= 2 * RECORD_BLOCK_SIZE) {
-        const int start = fill_, rest = start + 1 + n - RECORD_BLOCK_SIZE;
-        block_[start] = LINE_START;
-        guard_copy(block_ + start + 1, payload, n);
-        total_ += RECORD_BLOCK_SIZE - start;
-        const int r = flush_block();
-        if (r != RECORD_OK) return r;
-        copy_bytes(block_, block_ + RECORD_BLOCK_SIZE, rest);
-        fill_ = rest;
-        total_ += rest;
-        return fill_ == RECORD_BLOCK_SIZE ? flush_block() : RECORD_OK;
-    }
+    return put_long_guarded_line(payload, n);
+}
+
+int RecordWriter::put_long_guarded_line(const uint8_t* payload, int n) {
     const uint8_t mark = LINE_START;
     int r = put_bytes(&mark, 1);
     // Block by block, straight from the payload into the block buffer.

@@ -223,6 +223,41 @@ inline void guard_copy(uint8_t* dst, const uint8_t* src, int n) {
     for (int i = 0; i < n; ++i) dst[i] = is_stream_mark(src[i]) ? UNASSIGNED : src[i];
 }
 
+// n bytes from src to dst as they are, in whole pieces (the last one
+// overlapping); true when one of them is below 8, a 0 or a mark maybe, so
+// that the copy wants guard_in_place. One test per line, not per piece.
+inline bool copy_noting_low(uint8_t* dst, const uint8_t* src, int n) {
+    if (n >= 16) {
+        unsigned low = 0;
+        for (int i = 0; i + 16 < n; i += 16) {
+            low |= bytes_below_8(src + i).bits;
+            std::memcpy(dst + i, src + i, 16);
+        }
+        low |= bytes_below_8(src + n - 16).bits;
+        std::memcpy(dst + n - 16, src + n - 16, 16);
+        return low != 0;
+    }
+    if (n >= 8) {
+        const uint64_t first = load_word(src), last = load_word(src + n - 8);
+        std::memcpy(dst, &first, sizeof first);
+        std::memcpy(dst + n - 8, &last, sizeof last);
+        return (bytes_below(first, 8) | bytes_below(last, 8)) != 0;
+    }
+    if (n >= 4) {
+        uint32_t first, last;
+        std::memcpy(&first, src, 4);
+        std::memcpy(&last, src + n - 4, 4);
+        std::memcpy(dst, &first, 4);
+        std::memcpy(dst + n - 4, &last, 4);
+        return any_byte_below(first | static_cast<uint64_t>(last) << 32, 8);
+    }
+    bool low = false;
+    for (int i = 0; i < n; ++i) low |= (dst[i] = src[i]) < 8;
+    return low;
+}
+// n bytes guarded where they stand.
+void guard_in_place(uint8_t* p, int n);
+
 // Flag forms of up to seven values at a time. A word holds one byte per
 // value; the flags of the bytes that are exactly 1 become bits 6, 5, ... of
 // one byte (the first value in bit 6).
@@ -764,7 +799,11 @@ public:
 
 private:
     int flush_block();
+    // After a line that ran past the block: the block sent, the rest moved to
+    // the front (dropped when the sink fails).
+    [[gnu::noinline]] int carry_block();
     int put_bytes_across(const uint8_t* data, int n);
+    int put_long_guarded_line(const uint8_t* payload, int n);
 
     BlockSink* sink_ = nullptr;
     // The block being filled, then room for the end of a guarded line that
