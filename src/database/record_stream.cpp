@@ -295,6 +295,31 @@ inline const uint8_t* next_low_byte(const uint8_t* p, const uint8_t* end) {
 }
 }  // namespace
 
+// Lines that start and end within the bytes, one after the other, each
+// handed over where it stands, with the record's class, type and line count
+// held in registers across the calls. Stops at the first line it cannot
+// close so (one running past the bytes, one holding a 0 or another low byte,
+// STREAM_END) or after RECORD_END; returns where it stopped.
+const uint8_t* RecordDecoder::whole_lines(const uint8_t* p, const uint8_t* end) {
+    LineHandler& handler = handler_;
+    const uint8_t record_class = record_class_, type = type_;
+    int index = line_index_;
+    for (;;) {
+        const uint8_t* q = next_low_byte(p, end);
+        if (q == end || (*q != LINE_START && *q != RECORD_END)) break;
+        const long run = q - p;
+        handler.on_line(record_class, type, p, static_cast<int>(run < MAX_LINE_BYTES ? run : MAX_LINE_BYTES), index++);
+        p = q + 1;
+        if (*q == RECORD_END) {
+            index = 0;
+            state_ = 1;
+            break;
+        }
+    }
+    line_index_ = index;
+    return p;
+}
+
 // Payload bytes are taken a run at a time, between the marks: a line that
 // starts and ends within the bytes fed goes to the handler where it stands,
 // one that straddles them is gathered in line_. Every other state takes one
@@ -303,6 +328,10 @@ bool RecordDecoder::feed(const uint8_t* data, int n) {
     const uint8_t* p = data;
     const uint8_t* const end = data + (n > 0 ? n : 0);
     while (p < end && !ended_) {
+        if (state_ == 5 && line_size_ == 0 && line_zero_ < 0) {
+            p = whole_lines(p, end);
+            if (state_ != 5 || p == end) continue;
+        }
         if (state_ == 5) {
             const uint8_t* q = next_low_byte(p, end);
             while (q < end && !ends_payload(*q)) {

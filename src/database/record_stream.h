@@ -843,6 +843,7 @@ public:
 
 private:
     void close_line(const uint8_t* payload, int size);
+    const uint8_t* whole_lines(const uint8_t* p, const uint8_t* end);
 
     LineHandler& handler_;
     int state_ = 1;
