@@ -7,18 +7,25 @@ namespace velda {
 
 // --- guarding ------------------------------------------------------------
 
-void guard_words(uint8_t* dst, const uint8_t* src, int n) {
-    for (int i = 0; i + 8 < n; i += 8) {
-        const uint64_t w = guard_word(load_word(src + i));
-        std::memcpy(dst + i, &w, sizeof w);
-    }
-    const uint64_t w = guard_word(load_word(src + n - 8));
-    std::memcpy(dst + n - 8, &w, sizeof w);
+namespace {
+// w with every byte that is a 0 or a mark made UNASSIGNED.
+constexpr uint64_t guard_word(uint64_t w) {
+    constexpr uint64_t ONES = 0x0101010101010101ull;
+    const uint64_t marks = zero_bytes(w) | zero_bytes(w ^ ONES * STREAM_END) | zero_bytes(w ^ ONES * RECORD_END) |
+                           zero_bytes(w ^ ONES * LINE_START);
+    return w | (marks >> 7) * 0xFF;
 }
+}  // namespace
 
+// A word at a time, the last one overlapping (guarding twice changes nothing).
 void guard_in_place(uint8_t* p, int n) {
     if (n >= 8) {
-        guard_words(p, p, n);
+        for (int i = 0; i + 8 < n; i += 8) {
+            const uint64_t w = guard_word(load_word(p + i));
+            std::memcpy(p + i, &w, sizeof w);
+        }
+        const uint64_t w = guard_word(load_word(p + n - 8));
+        std::memcpy(p + n - 8, &w, sizeof w);
         return;
     }
     for (int i = 0; i < n; ++i) p[i] = is_stream_mark(p[i]) ? UNASSIGNED : p[i];
@@ -243,7 +250,7 @@ int RecordWriter::put_long_guarded_line(const uint8_t* payload, int n) {
     // Block by block, straight from the payload into the block buffer.
     while (r == RECORD_OK && n > 0) {
         const int k = n < RECORD_BLOCK_SIZE - fill_ ? n : RECORD_BLOCK_SIZE - fill_;
-        guard_copy(block_ + fill_, payload, k);
+        if (copy_noting_low(block_ + fill_, payload, k)) guard_in_place(block_ + fill_, k);
         fill_ += k;
         total_ += k;
         payload += k;

@@ -16,7 +16,7 @@
 // was). A decoder that has taken a line's data whole (r.take_bytes(n)) may
 // read them with a LineCursor instead: the same getters, no end checks.
 //
-// The word and vector helpers below (bytes_below, bytes_below_8, guard_copy,
+// The word and vector helpers below (bytes_below, bytes_below_8, copy_noting_low,
 // put_packed_flags, put_slot_chars ...) are the fast paths the writer, the
 // decoder and the record files share; a record that builds its line through
 // a pointer of its own writes with them what the builder would.
@@ -143,11 +143,17 @@ inline void copy_bytes(uint8_t* dst, const uint8_t* src, int n) {
     for (int i = 0; i < n; ++i) dst[i] = src[i];
 }
 
-// dst[i] = src[i] + add (modulo 256), a word at a time.
+// dst[i] = src[i] + add (modulo 256), sixteen bytes at a time, then words.
 inline void add_to_bytes(uint8_t* dst, const uint8_t* src, int n, uint8_t add) {
     constexpr uint64_t ONES = 0x0101010101010101ull, LOW7 = ONES * 0x7F;
     const uint64_t a = ONES * add;
     int i = 0;
+    for (; i + 16 <= n; i += 16) {
+        Bytes16 v;
+        std::memcpy(&v, src + i, sizeof v);
+        v += add;
+        std::memcpy(dst + i, &v, sizeof v);
+    }
     for (; i + 8 <= n; i += 8) {
         const uint64_t w = load_word(src + i);
         const uint64_t sum = ((w & LOW7) + (a & LOW7)) ^ ((w ^ a) & ~LOW7);
@@ -184,45 +190,6 @@ constexpr uint64_t zero_bytes(uint64_t x) {
     constexpr uint64_t LOW7 = 0x0101010101010101ull * 0x7F;
     return ~(((x & LOW7) + LOW7) | x) & ~LOW7;
 }
-// w with every byte that is a 0 or a mark made UNASSIGNED (0xFF).
-constexpr uint64_t guard_word(uint64_t w) {
-    constexpr uint64_t ONES = 0x0101010101010101ull;
-    const uint64_t marks = zero_bytes(w) | zero_bytes(w ^ ONES * STREAM_END) | zero_bytes(w ^ ONES * RECORD_END) |
-                           zero_bytes(w ^ ONES * LINE_START);
-    return w | (marks >> 7) * 0xFF;
-}
-// n >= 8 bytes that hold a 0 or a mark, guarded a word at a time. Rare, and
-// out of line: the copy below then needs no registers for it.
-void guard_words(uint8_t* dst, const uint8_t* src, int n);
-// Sixteen bytes guarded; most have no low byte and are copied as they are.
-inline void guard_16(uint8_t* dst, const uint8_t* src) {
-    if (bytes_below_8(src).any())
-        guard_words(dst, src, 16);
-    else
-        std::memcpy(dst, src, 16);
-}
-// n bytes from src to dst, a 0 or a mark made UNASSIGNED: sixteen or eight
-// at a time, the last piece overlapping the one before (guarding twice
-// changes nothing).
-inline void guard_copy(uint8_t* dst, const uint8_t* src, int n) {
-    if (n >= 16) {
-        for (int i = 0; i + 16 < n; i += 16) guard_16(dst + i, src + i);
-        guard_16(dst + n - 16, src + n - 16);
-        return;
-    }
-    if (n >= 8) {
-        const uint64_t first = load_word(src), last = load_word(src + n - 8);
-        if (any_byte_below(first, 8) || any_byte_below(last, 8)) {
-            guard_words(dst, src, n);
-            return;
-        }
-        std::memcpy(dst, &first, sizeof first);
-        std::memcpy(dst + n - 8, &last, sizeof last);
-        return;
-    }
-    for (int i = 0; i < n; ++i) dst[i] = is_stream_mark(src[i]) ? UNASSIGNED : src[i];
-}
-
 // n bytes from src to dst as they are, in whole pieces (the last one
 // overlapping); true when one of them is below 8, a 0 or a mark maybe, so
 // that the copy wants guard_in_place. One test per line, not per piece.
@@ -255,7 +222,8 @@ inline bool copy_noting_low(uint8_t* dst, const uint8_t* src, int n) {
     for (int i = 0; i < n; ++i) low |= (dst[i] = src[i]) < 8;
     return low;
 }
-// n bytes guarded where they stand.
+// n bytes guarded where they stand: each 0 or mark made UNASSIGNED (0xFF).
+// Rare, and out of line, so that the copy before it needs no registers for it.
 void guard_in_place(uint8_t* p, int n);
 
 // Flag forms of up to seven values at a time. A word holds one byte per

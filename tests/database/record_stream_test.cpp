@@ -244,11 +244,15 @@ TEST(RecordWriter, LineStraddlesBlocksAndEveryBlockIsWhole) {
 }
 
 // Every byte value at every place of a word, in lines of every length up to
-// three words and at every block offset: exactly the 0 and the marks go as 0xFF.
+// three words and at every block offset, and in lines that run into the next
+// blocks: exactly the 0 and the marks go as 0xFF.
 TEST(RecordWriter, GuardedLineReplacesExactlyTheZeroAndTheMarks) {
-    for (int len = 1; len <= 24; ++len)
+    std::vector<int> lengths;
+    for (int len = 1; len <= 24; ++len) lengths.push_back(len);
+    for (int len : {40, 127, 128, 129, 200, 300}) lengths.push_back(len);
+    for (int len : lengths)
         for (int v = 0; v < 256; ++v) {
-            uint8_t payload[24];
+            uint8_t payload[300];
             for (int i = 0; i < len; ++i) payload[i] = static_cast<uint8_t>(i % 3 == 0 ? v : (v * 7 + i) & 0xFF);
             MemoryBlockSink sink;
             RecordWriter w;
