@@ -98,10 +98,8 @@ struct Mask16 {
     // Index of the first byte marked (any() true).
     int first() const { return __builtin_ctz(bits); }
 };
-inline Mask16 bytes_below_8(const uint8_t* p) {
-    Bytes16 v;
-    std::memcpy(&v, p, sizeof v);
-    const auto m = v < 8;
+// One bit per byte of a compare's result (each byte 0 or 0xFF).
+inline Mask16 mask_of(Bytes16 m) {
 #if defined(__SSE2__)
     // One instruction for the sixteen bits, where the words would take
     // two moves out of the vector and a merge.
@@ -113,6 +111,19 @@ inline Mask16 bytes_below_8(const uint8_t* p) {
     for (int i = 0; i < 16; ++i) bits |= static_cast<unsigned>((w[i / 8] >> (8 * (i % 8) + 7)) & 1) << i;
     return {bits};
 #endif
+}
+inline Bytes16 load_16(const uint8_t* p) {
+    Bytes16 v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+inline Mask16 bytes_below_8(const uint8_t* p) { return mask_of(reinterpret_cast<Bytes16>(load_16(p) < 8)); }
+// The lower-case ASCII letters of sixteen bytes in upper case. As signed
+// bytes, those of 0x80 and above are below "a".
+inline Bytes16 upper_16(Bytes16 v) {
+    using Signed16 = int8_t __attribute__((vector_size(16)));
+    const auto s = reinterpret_cast<Signed16>(v);
+    return v ^ (reinterpret_cast<Bytes16>((s >= 'a') & (s <= 'z')) & 0x20);
 }
 // Lower-case ASCII letters of a word in upper case, every other byte as it was.
 constexpr uint64_t upper_word(uint64_t w) {
@@ -226,17 +237,8 @@ inline bool copy_noting_low(uint8_t* dst, const uint8_t* src, int n) {
 // Rare, and out of line, so that the copy before it needs no registers for it.
 void guard_in_place(uint8_t* p, int n);
 
-// Flag forms of up to seven values at a time. A word holds one byte per
-// value; the flags of the bytes that are exactly 1 become bits 6, 5, ... of
-// one byte (the first value in bit 6).
-constexpr uint8_t flag_bits_of_ones(uint64_t w) {
-    constexpr uint64_t ONES = 0x0101010101010101ull;
-    const uint64_t zero = zero_bytes(w ^ ONES);  // the bytes that were 1
-    // Byte k's high bit, moved to bit 8k, times a factor with bit 62 - 9k for
-    // each k: every product bit lands on a bit of its own, byte k's on bit
-    // 62 - k, so the top byte holds bits 6..0 without carries.
-    return static_cast<uint8_t>(((zero >> 7) * 0x4020100804020100ull) >> 56 & 0x7F);
-}
+// Flag forms of up to seven values at a time: bit 6 - k of a flag byte is
+// value k of its group.
 // The other way: bit 6 - k of b as byte k (0 or 1) of the word.
 inline constexpr auto FLAG_BYTES = [] {
     std::array<uint64_t, 128> t{};
@@ -246,14 +248,37 @@ inline constexpr auto FLAG_BYTES = [] {
 }();
 constexpr uint64_t ones_of_flag_bits(uint8_t b) { return FLAG_BYTES[b & 0x7F]; }
 
-// Flags n per byte (1 <= n <= 7) of values that are on when exactly 1, into
-// out; the end of what was written.
-inline uint8_t* put_packed_flags(uint8_t* out, const uint8_t* values, int count, int n) {
-    // Whole groups first: with n and count known where this is inlined, each
-    // group is one or two loads.
+// Bit k of m as bit 6 - k of the byte (m below 128): the first flag of a
+// byte goes in bit 6.
+inline constexpr auto FLAG_ORDER = [] {
+    std::array<uint8_t, 128> t{};
+    for (int m = 0; m < 128; ++m)
+        for (int k = 0; k < 7; ++k) t[static_cast<size_t>(m)] |= static_cast<uint8_t>(((m >> k) & 1) << (6 - k));
+    return t;
+}();
+// Up to 64 values as bits, bit i on when value i is exactly 1: sixteen
+// values per compare, the rest a word at a time.
+inline uint64_t bits_of_ones(const uint8_t* values, int count) {
+    constexpr uint64_t ONES = 0x0101010101010101ull;
+    constexpr uint64_t GATHER = 0x0102040810204080ull;  // bit 0 of byte k to bit 56 + k
+    uint64_t bits = 0;
     int i = 0;
-    for (; count - i >= n; i += n) *out++ = static_cast<uint8_t>(0x80 | flag_bits_of_ones(load_bytes(values + i, n)));
-    if (i < count) *out++ = static_cast<uint8_t>(0x80 | flag_bits_of_ones(load_bytes(values + i, count - i)));
+    for (; count - i >= 16; i += 16)
+        bits |= static_cast<uint64_t>(mask_of(reinterpret_cast<Bytes16>(load_16(values + i) == 1)).bits) << i;
+    for (; i < count; i += 8) {
+        const int k = count - i < 8 ? count - i : 8;
+        const uint64_t w = k == 8 ? load_word(values + i) : load_bytes(values + i, k) | ~uint64_t{0} << (8 * k);
+        bits |= (((zero_bytes(w ^ ONES) >> 7) * GATHER) >> 56) << i;
+    }
+    return bits;
+}
+
+// Flags n per byte (1 <= n <= 7, count <= 64) of values that are on when
+// exactly 1, into out; the end of what was written.
+inline uint8_t* put_packed_flags(uint8_t* out, const uint8_t* values, int count, int n) {
+    const uint64_t bits = bits_of_ones(values, count);
+    const uint64_t group = (uint64_t{1} << n) - 1;
+    for (int i = 0; i < count; i += n) *out++ = static_cast<uint8_t>(0x80 | FLAG_ORDER[bits >> i & group]);
     return out;
 }
 
@@ -290,6 +315,13 @@ int put_slot_chars(uint8_t* out, const std::array<char, N>& slot, bool upper) {
         return zero ? static_cast<int>(i) + first_byte_of(zero) : -1;
     };
     size_t i = 0;
+    for (; i + 16 <= N; i += 16) {
+        Bytes16 v = load_16(p + i);
+        const Mask16 zero = mask_of(reinterpret_cast<Bytes16>(v == 0));
+        if (upper) v = upper_16(v);
+        std::memcpy(out + i, &v, sizeof v);
+        if (zero.any()) return static_cast<int>(i) + zero.first();
+    }
     for (; i + 8 <= N; i += 8)
         if (const int n = word(i, load_word(p + i)); n >= 0) return n;
     // The tail, its size a constant: zero-filled, so a slot without a 0 ends here.
@@ -380,7 +412,7 @@ public:
     }
     // Flags n per byte (n = 5 or 6); a flag is on when its value is exactly 1.
     LineBuilder& packed_flags(const uint8_t* values, int count, int n) {
-        if (n < 1 || n > 7 || count < 0) return packed_flags<uint8_t>(values, count, n);
+        if (n < 1 || n > 7 || count < 0 || count > 64) return packed_flags<uint8_t>(values, count, n);
         if (uint8_t* out = extend((count + n - 1) / n)) {
             put_packed_flags(out, values, count, n);
             return *this;

@@ -40,6 +40,10 @@ const uint8_t PACKED_BYTES[20] = {1, 2, 1, 0, 1, 1, 0, 1, 1, 1, 1, 1, 1, 0, 0, 0
 const uint8_t RING_VALUES[19] = {0, 1, 31, 32, 0xDE, 0xDF, 0xE0, 0xE4, 0xFF, 7, 8, 9, 10, 11, 12, 13, 14, 0x7F, 0x80};
 const TextSlot<13> FULL_SLOT = {'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h', 'i', 'j', 'k', 'l', 'm'};  // no 0
 const TextSlot<17> SLOT_0_AT_8 = {'n', 'u', 'm', 'b', 'e', 'r', '.', '9'};
+// Both neighbours of a..z and bytes of 0x80 and above, in the first sixteen
+// bytes and after them; the 0 in the third word.
+const TextSlot<25> MIXED_SLOT = {'a', '`', '{', '@', '[', 'z', 'A', 'Z', '\x80', '\xE1', '\xFA', 'q',
+                                 '0', '9', ' ', 'm', 'b', '`', 'y', '\xC1', 0};
 
 const FormCase FORM_CASES[] = {
     {"offset", [](LineBuilder& b) { b.offset(0).offset(5).offset(191).offset(222); }, {0x20, 0x25, 0xDF, 0xFE}},
@@ -70,6 +74,9 @@ const FormCase FORM_CASES[] = {
      bytes_of("ABCXYZ`{@[AZ09 \x80\xE1\xFAQRSTUVWZ")},
     {"a slot without its 0 is sent whole; one with a 0 after a word stops there",
      [](LineBuilder& b) { b.text(FULL_SLOT, true).text(SLOT_0_AT_8); }, bytes_of("ABCDEFGHIJKLMnumber.9")},
+    {"upper case of a slot touches only a..z, in and after its first sixteen bytes",
+     [](LineBuilder& b) { b.text(MIXED_SLOT, true).counted_text(MIXED_SLOT); },
+     bytes_of("A`{@[ZAZ\x80\xE1\xFAQ09 MB`Y\xC1\x94" "a`{@[zAZ\x80\xE1\xFAq09 mb`y\xC1")},
     {"counted and padded slots",
      [](LineBuilder& b) { b.counted_text(SLOT_0_AT_8, true).padded_text(FULL_SLOT, 10).padded_text(SLOT_0_AT_8, 12); },
      bytes_of("\x88NUMBER.9abcdefghijnumber.9    ")},
