@@ -196,6 +196,9 @@ inline void store_bytes(uint8_t* p, uint64_t w, int n) {
     for (int i = 0; i < n && i < 3; ++i) p[i] = static_cast<uint8_t>(w >> (8 * i));
 }
 
+// The low n bytes of a word set (0 <= n <= 8).
+constexpr uint64_t low_bytes(int n) { return n >= 8 ? ~uint64_t{0} : (uint64_t{1} << (8 * n)) - 1; }
+
 // The high bit of each byte of x that is 0, exactly (no false bits).
 constexpr uint64_t zero_bytes(uint64_t x) {
     constexpr uint64_t LOW7 = 0x0101010101010101ull * 0x7F;

@@ -532,5 +532,38 @@ TEST(SimpleRecords, ShortLinesKeepTheRestOrTakeTheKsuDefaults) {
     EXPECT_EQ(db.exec_secretary.pairs[1].secretary, 9) << "left unchanged";
 }
 
+// Six characters and fewer, characters behind a slot's 0, a space inside a
+// code; read back a word at a time and, at the line's end, byte by byte.
+TEST(AuthCodeRecord, CodesArePaddedToSixAndEndAtTheirFirstSpace) {
+    test::RecordRig rig;
+    auto& codes = rig.db.auth_codes.codes;
+    set_slot_text(codes[0], "123456");
+    set_slot_text(codes[1], "7");
+    codes[2] = {'1', '2', 0, '9', '9', '9', 0};
+    set_slot_text(codes[4], "12 34");
+    set_slot_text(codes[599], "5 6");
+    const auto lines = rig.lines('%');
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0], cat(cat(cat(str("1234567     12    "), {0xFF}), cat(str("12 34 "), repeat(0xFF, 594))),
+                            str("5 6   ")));
+
+    test::RecordRig back;
+    for (auto& c : back.db.auth_codes.codes) set_slot_text(c, "999");
+    back.decode(rig.record('%'));
+    const auto& got = back.db.auth_codes.codes;
+    using Slot = TextSlot<AUTH_CODE_SLOT>;
+    EXPECT_EQ(got[0], (Slot{'1', '2', '3', '4', '5', '6', 0}));
+    EXPECT_EQ(got[1], (Slot{'7', 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(got[2], (Slot{'1', '2', 0, 0, 0, 0, 0})) << "what stood behind the 0 stays behind";
+    EXPECT_EQ(got[3], Slot{});
+    EXPECT_EQ(got[4], (Slot{'1', '2', 0, 0, 0, 0, 0})) << "a space ends a code";
+    EXPECT_EQ(got[599], (Slot{'5', 0, 0, 0, 0, 0, 0})) << "the last code, read at the line's end";
+
+    // A line that ends inside a code: the codes before it are read, the rest kept.
+    back.decode(test::RecordRig::make_record('%', {str("11111122 2")}));
+    EXPECT_EQ(slot_text(got[0]), "111111");
+    EXPECT_EQ(slot_text(got[1]), "7");
+}
+
 }  // namespace
 }  // namespace velda

@@ -18,8 +18,6 @@ constexpr auto ENTRY_DIGITS = [] {
                                      static_cast<uint32_t>('0' + i % 10) << 16;
     return t;
 }();
-// Low n bytes of a word set (0 <= n <= 4).
-constexpr uint64_t low_bytes(int n) { return (uint64_t{1} << (8 * n)) - 1; }
 
 void write_numbering_plan(RecordWriter& w, const RecordContext& ctx, int) {
     // An entry is at most 8 bytes and goes as one word; the bytes past its end

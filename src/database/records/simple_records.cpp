@@ -1,6 +1,7 @@
 #include "database/records/simple_records.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "database/records/line_guard.h"
 #include "database/records/slot_io.h"
@@ -116,21 +117,37 @@ void read_exec_secretary(RecordContext& ctx, LineReader& r, int line) {
 
 // --- "%" authorization codes ------------------------------------------------
 
+// A code is its characters (at most 6) padded with spaces to 6, a word at a
+// time; the two bytes past it are written over by the next code.
+constexpr int AUTH_CODE_WIDTH = 6;
+constexpr uint64_t SPACES = 0x2020202020202020ull;
+static_assert(AUTH_CODE_SLOT == AUTH_CODE_WIDTH + 1);
+
 void write_auth_codes(RecordWriter& w, const RecordContext& ctx, int) {
-    LineBuilder b;
+    uint8_t line[AUTH_CODE_COUNT * AUTH_CODE_WIDTH + 8];
+    uint8_t* o = line;
     for (const auto& code : ctx.db.auth_codes.codes) {
-        if (slot_empty(code))
-            b.unassigned();
-        else
-            b.padded_text(code, 6);
+        if (slot_empty(code)) {
+            *o++ = UNASSIGNED;
+            continue;
+        }
+        const uint64_t chars = load_bytes(reinterpret_cast<const uint8_t*>(code.data()), AUTH_CODE_WIDTH);
+        const uint64_t zero = zero_bytes(chars | ~low_bytes(AUTH_CODE_WIDTH));
+        const uint64_t kept = low_bytes(zero ? first_byte_of(zero) : AUTH_CODE_WIDTH);
+        const uint64_t padded = (chars & kept) | (SPACES & ~kept);
+        std::memcpy(o, &padded, sizeof padded);
+        o += AUTH_CODE_WIDTH;
     }
     w.begin_record('%');
-    put_guarded_line(w, b);
+    w.put_guarded_line(line, static_cast<int>(o - line));
     w.end_record();
 }
 
+// With a word of the line left, a code is read from one load: its
+// characters up to the first space of its 6.
 void read_auth_codes(RecordContext& ctx, LineReader& r, int line) {
     if (line != 0) return;
+    constexpr uint64_t CODE_BYTES = 0x0000808080808080ull;  // bytes 0..5
     for (auto& code : ctx.db.auth_codes.codes) {
         if (r.at_end()) return;
         if (r.peek() == UNASSIGNED) {
@@ -138,7 +155,15 @@ void read_auth_codes(RecordContext& ctx, LineReader& r, int line) {
             code.fill(0);
             continue;
         }
-        if (!get_padded_slot(r, code, 6)) return;
+        if (r.remaining() >= 8) {
+            const uint64_t word = load_word(r.data() + r.position());
+            const uint64_t space = zero_bytes(word ^ SPACES) & CODE_BYTES;
+            store_bytes(reinterpret_cast<uint8_t*>(code.data()),
+                        word & low_bytes(space ? first_byte_of(space) : AUTH_CODE_WIDTH), AUTH_CODE_SLOT);
+            r.skip(AUTH_CODE_WIDTH);
+            continue;
+        }
+        if (!get_padded_slot(r, code, AUTH_CODE_WIDTH)) return;
     }
 }
 
