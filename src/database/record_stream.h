@@ -528,7 +528,7 @@ inline int LineBuilder::append_chars(const char* s, size_t n, bool upper) {
         i += 8;
     }
     for (; i < n && s[i] != 0; ++i) {
-        if (size_ == CAPACITY) {
+        if (size_ >= CAPACITY) {
             overflow_ = true;
             break;
         }
