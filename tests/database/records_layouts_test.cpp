@@ -310,6 +310,10 @@ TEST(StationSpeedRecord, UsedEntriesThenAnEmptyLine) {
     set_slot_text(s.pool[17].number, "555p");
     set_slot_text(s.pool[17].name, "Bob");
     s.entries[0][19] = {999, LINE_KIND_POOL};
+    // Outside the pool, whatever the selection code: not used.
+    s.entries[5][4] = {STATION_SPEED_POOL, LINE_KIND_POOL};
+    s.entries[5][5] = {-1, LINE_KIND_CO_LINE};
+    s.entries[7][8] = {-5, 40};
     const auto lines = rig.lines('=');
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0], (Bytes{0x20, 0x33} + text("999") + Bytes{0x1F, 0x1F, 0x80, 0x80}));

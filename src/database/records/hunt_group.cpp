@@ -106,10 +106,15 @@ void for_each_step(int type, Fn&& fn) {
 void encode_group(LineBuilder& b, const HuntGroup& g) {
     b.marked_or_none(g.hunt_type);
     const bool ucd = is_ucd(g.hunt_type);
+    // Through a local pointer: the builder's own byte() would check its room
+    // and store its size once per member.
+    uint8_t members[2 * HUNT_MEMBER_COUNT];
+    uint8_t* o = members;
     for (const HuntMember& m : g.members) {
-        b.offset_or_none(m.port);
-        if (ucd && !is_unassigned(m.port)) b.digit_or_none(m.priority);
+        *o++ = offset_or_none(m.port);
+        if (ucd && !is_unassigned(m.port)) *o++ = digit_or_none(m.priority);
     }
+    b.bytes(members, static_cast<int>(o - members));
     for_each_step(g.hunt_type, [&](Step s) { put_step(b, g, s); return true; });
 }
 
@@ -118,12 +123,18 @@ void decode_group(LineReader& r, HuntGroup& g) {
     if (!r.byte(type_byte)) return;
     g.hunt_type = static_cast<int16_t>(type_byte == UNASSIGNED ? 0 : (type_byte & 0x7F));
     const bool ucd = is_ucd(g.hunt_type);
-    for (HuntMember& m : g.members) {
-        if (!r.offset_or_none(m.port, int16_t{-1})) return;
-        // Only UCD members carry their extra value; the others get what a
-        // fresh member list has.
-        m.priority = 0;
-        if (ucd && m.port != -1 && !r.digit_or_none(m.priority, int16_t{-1})) return;
+    // Members without their extra value are one byte each, taken whole; a
+    // short line, and UCD's, member by member.
+    if (const uint8_t* ports = ucd ? nullptr : r.take_bytes(HUNT_MEMBER_COUNT)) {
+        for (size_t i = 0; i < g.members.size(); ++i) g.members[i] = {static_cast<int16_t>(offset_or(ports[i], -1)), 0};
+    } else {
+        for (HuntMember& m : g.members) {
+            if (!r.offset_or_none(m.port, int16_t{-1})) return;
+            // Only UCD members carry their extra value; the others get what a
+            // fresh member list has.
+            m.priority = 0;
+            if (ucd && m.port != -1 && !r.digit_or_none(m.priority, int16_t{-1})) return;
+        }
     }
     // Rows the type does not use are not carried.
     std::array<bool, HUNT_ATTRIBUTE_COUNT> carried{};

@@ -13,12 +13,28 @@ namespace {
 
 bool used(const StationSpeedEntry& e) { return e.record >= 0 && e.record < STATION_SPEED_POOL; }
 
+// Whether one of four entries in a row is used: their records are the even
+// lanes of sixteen bytes. Most entries are not, and are passed over so.
+bool any_used(const StationSpeedEntry* four) {
+    static_assert(sizeof(StationSpeedEntry) == 4 && offsetof(StationSpeedEntry, record) == 0);
+    using Lanes = int16_t __attribute__((vector_size(16)));
+    Lanes v;
+    std::memcpy(&v, four, sizeof v);
+    const auto in_pool = (v >= 0) & (v < STATION_SPEED_POOL);
+    return (mask_of(reinterpret_cast<Bytes16>(in_pool)).bits & 0x3333) != 0;
+}
+
 void write_station_speed(RecordWriter& w, const RecordContext& ctx, int) {
     const StationSpeedDial& s = ctx.db.station_speed;
     LineBuilder b;
     w.begin_record('=');
+    static_assert(STATION_SPEED_ENTRIES % 4 == 0);
     for (size_t port = 0; port < s.entries.size(); ++port) {
         for (size_t e = 0; e < STATION_SPEED_ENTRIES; ++e) {
+            if (e % 4 == 0 && !any_used(&s.entries[port][e])) {
+                e += 3;
+                continue;
+            }
             const StationSpeedEntry& entry = s.entries[port][e];
             if (!used(entry)) continue;
             const StationSpeedRecord& rec = s.pool[static_cast<size_t>(entry.record)];
