@@ -61,8 +61,7 @@ void decode_speed_dial(RecordContext& ctx, LineReader& r, int line_index) {
     const int value = co - (kind == LINE_KIND_POOL ? 33 : 31);
     t.bin_co_line[i] = static_cast<uint8_t>(value >= 0 && value <= CO_LINES ? value : 0);
     if (!get_counted_slot(r, t.bin_number[i])) return;
-    t.bin_name[i].fill(0);
-    get_text_slot(r, t.bin_name[i]);
+    get_text_slot(r, t.bin_name[i]);  // the rest of the line, empty or not
 }
 
 }  // namespace
