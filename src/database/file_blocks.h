@@ -12,8 +12,11 @@
 //                                             file (status() says which)
 //   read_block                                128, fewer for a short last piece, 0 at the end
 //                                             or at max bytes, -FILE_READ_FAILED on a read error
+//   next_bytes                                the same, up to 16 KiB a call in the source's own
+//                                             buffer; bytes read before an error come first
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "database/block_io.h"
 #include "database/safe_file.h"
@@ -48,6 +51,8 @@ public:
 
     bool open(const std::string& path, long max_bytes);
     int read_block(uint8_t* block) override;
+    // A customer file in a few reads, not one per block.
+    int next_bytes(const uint8_t*& data, uint8_t* space) override;
     void close();
     bool is_open() const { return fd_ >= 0; }
     FileStatus status() const { return status_; }
@@ -55,9 +60,16 @@ public:
     bool failed() const { return status_ == FileStatus::failed; }
 
 private:
+    static constexpr int CHUNK_BYTES = 16 * 1024;
+    // Up to want bytes (fewer at the end, or before an error, which is then
+    // kept for the next call); -FILE_READ_FAILED when nothing came first.
+    int read_up_to(uint8_t* out, int want);
+
     int fd_ = -1;
     long left_ = 0;
+    bool error_pending_ = false;
     FileStatus status_ = FileStatus::missing;
+    std::vector<uint8_t> chunk_;
 };
 
 }  // namespace velda

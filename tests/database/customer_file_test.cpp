@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -291,6 +292,40 @@ TEST(CustomerFile, StreamEndAsTheLastByteOfTheFileIsComplete) {
     Customer c;
     EXPECT_EQ(load_customer_file({dir.path(), "FULL"}, c.ctx, false), CUSTOMER_FILE_OK);
     EXPECT_EQ(c.db.station_speed.settings, (std::array<int16_t, 2>{10, 20}));
+}
+
+// next_bytes takes a file in a few large reads, read_block a block at a
+// time; both give the same bytes and stop at the limit.
+TEST(FileBlockSource, WholeFileInFewReadsOrBlockByBlockUpToItsLimit) {
+    test::TempDir dir;
+    Bytes file(40000);
+    for (size_t i = 0; i < file.size(); ++i) file[i] = static_cast<uint8_t>(i * 7 + i / 251);
+    spill(dir.file("BIG.CST"), file);
+    struct Case {
+        long limit;
+        bool in_place;
+    };
+    for (const Case c : {Case{40000, true}, Case{1000, true}, Case{100000, true}, Case{40000, false}, Case{1000, false}}) {
+        FileBlockSource src;
+        ASSERT_TRUE(src.open(dir.file("BIG.CST"), c.limit));
+        Bytes got;
+        int calls = 0;
+        uint8_t space[RECORD_BLOCK_SIZE];
+        for (;;) {
+            const uint8_t* data = space;
+            const int r = c.in_place ? src.next_bytes(data, space) : src.read_block(space);
+            ASSERT_GE(r, 0);
+            if (r == 0) break;
+            ASSERT_LE(r, c.in_place ? 16 * 1024 : RECORD_BLOCK_SIZE);
+            got.insert(got.end(), data, data + r);
+            ++calls;
+        }
+        const size_t want = std::min<size_t>(file.size(), static_cast<size_t>(c.limit));
+        EXPECT_EQ(got, Bytes(file.begin(), file.begin() + static_cast<long>(want))) << c.limit << " " << c.in_place;
+        EXPECT_EQ(calls, static_cast<int>(c.in_place ? (want + 16383) / 16384 : (want + 127) / 128))
+            << c.limit << " " << c.in_place;
+        EXPECT_FALSE(src.failed());
+    }
 }
 
 // --- extension file ----------------------------------------------------------
