@@ -160,9 +160,7 @@ inline void add_to_bytes(uint8_t* dst, const uint8_t* src, int n, uint8_t add) {
     const uint64_t a = ONES * add;
     int i = 0;
     for (; i + 16 <= n; i += 16) {
-        Bytes16 v;
-        std::memcpy(&v, src + i, sizeof v);
-        v += add;
+        const Bytes16 v = load_16(src + i) + add;
         std::memcpy(dst + i, &v, sizeof v);
     }
     for (; i + 8 <= n; i += 8) {
