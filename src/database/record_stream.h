@@ -279,6 +279,7 @@ inline uint64_t bits_of_ones(const uint8_t* values, int count) {
 inline uint8_t* put_packed_flags(uint8_t* out, const uint8_t* values, int count, int n) {
     const uint64_t bits = bits_of_ones(values, count);
     const uint64_t group = (uint64_t{1} << n) - 1;
+#pragma GCC unroll 11
     for (int i = 0; i < count; i += n) *out++ = static_cast<uint8_t>(0x80 | FLAG_ORDER[bits >> i & group]);
     return out;
 }
@@ -747,6 +748,7 @@ public:
     }
     // Flags n per byte (1 <= n <= 7).
     bool packed_flags(uint8_t* out, int count, int n) {
+#pragma GCC unroll 11
         for (int i = 0; i < count; i += n) store_bytes(out + i, ones_of_flag_bits(*p_++), count - i < n ? count - i : n);
         return true;
     }

@@ -104,11 +104,15 @@ void encode_station(LineBuilder& b, const StationTables& t, int port, bool uk) {
     *o++ = flag_byte<1>(a, SEVEN);
     *o++ = flag_byte<2>(a, SEVEN);
     *o++ = flag_byte<3>(a, SEVEN);
+    // Unrolled, each row's field and form are constants.
+#pragma GCC unroll 8
     for (const Single& s : BEFORE_MOD) *o++ = single_byte(a, s);
     const int mod = a[SA_IDLE_LINE_MOD];
     *o++ = is_unassigned(mod) ? UNASSIGNED : static_cast<uint8_t>(mod + idle_mod_bias(a[SA_IDLE_LINE_SELECT]));
+#pragma GCC unroll 2
     for (const Single& s : AFTER_MOD) *o++ = single_byte(a, s);
     if (uk)
+#pragma GCC unroll 2
         for (const Single& s : UK_FIELDS) *o++ = single_byte(a, s);
     o = put_packed_flags(o, t.paging_zones[p].data(), PAGING_ZONES, 6);
     o = put_packed_flags(o, t.co_group_access[p].data(), CO_GROUPS, 6);
@@ -142,14 +146,17 @@ void decode_station(Reader& r, StationTables& t, int port, bool uk) {
     if (!get_flag_byte<0>(r, a, SEVEN) || !get_flag_byte<1>(r, a, SEVEN) || !get_flag_byte<2>(r, a, SEVEN) ||
         !get_flag_byte<3>(r, a, SEVEN))
         return;
+#pragma GCC unroll 8
     for (const Single& s : BEFORE_MOD)
         if (!get_single(r, a, s)) return;
     uint8_t mod;
     if (!r.byte(mod)) return;
     a[SA_IDLE_LINE_MOD] = static_cast<int16_t>(mod == UNASSIGNED ? -1 : mod - idle_mod_bias(a[SA_IDLE_LINE_SELECT]));
+#pragma GCC unroll 2
     for (const Single& s : AFTER_MOD)
         if (!get_single(r, a, s)) return;
     if (uk)
+#pragma GCC unroll 2
         for (const Single& s : UK_FIELDS)
             if (!get_single(r, a, s)) return;
     if (!r.packed_flags(t.paging_zones[p].data(), PAGING_ZONES, 6)) return;
