@@ -122,15 +122,8 @@ void write_co_lines(RecordWriter& w, const RecordContext& ctx, int mode) {
 
 void decode_co_lines(RecordContext& ctx, LineReader& line, int) {
     const bool uk = ctx.config.nation_code == UNITED_KINGDOM;
-    read_run_line(line, RunIndexForm::marked, CO_LINES, [&](LineReader& r, int co) {
-        // A line short of the data (only a hostile one is) is read getter by getter.
-        if (const uint8_t* data = r.take_bytes(co_line_data_size(uk))) {
-            LineCursor c(data);
-            decode_co_line(c, ctx.db.co_lines, co, uk);
-        } else {
-            decode_co_line(r, ctx.db.co_lines, co, uk);
-        }
-    });
+    read_run_data(line, RunIndexForm::marked, CO_LINES, co_line_data_size(uk),
+                  [&](auto& r, int co) { decode_co_line(r, ctx.db.co_lines, co, uk); });
 }
 
 }  // namespace

@@ -17,6 +17,10 @@
 //   read_run_line(line, form, limit, decode)
 //       decode(reader, i) for each entry of the run, every one from the same
 //       data bytes; nothing when the line names no run.
+//   read_run_data(line, form, limit, data_size, decode)
+//       the same for data of a fixed size: decode(cursor, i) with a LineCursor
+//       over the data when the line holds it whole, else decode(reader, i)
+//       getter by getter (only a hostile line is short).
 #include <cstring>
 
 #include "database/record_registry.h"
@@ -104,6 +108,18 @@ void read_run_line(LineReader& line, RunIndexForm form, int limit, Decode&& deco
         LineReader r = line;
         decode(r, i);
     }
+}
+
+template <class Decode>
+void read_run_data(LineReader& line, RunIndexForm form, int limit, int data_size, Decode&& decode) {
+    read_run_line(line, form, limit, [&](LineReader& r, int i) {
+        if (const uint8_t* data = r.take_bytes(data_size)) {
+            LineCursor c(data);
+            decode(c, i);
+        } else {
+            decode(r, i);
+        }
+    });
 }
 
 }  // namespace velda

@@ -123,16 +123,6 @@ void encode_station(LineBuilder& b, const StationTables& t, int port, bool uk) {
     if (!start) b.bytes(spare, static_cast<int>(o - spare));
 }
 
-// Flags just read (each byte 0 or 1) as bits, flag k in bit k: the first or
-// last one on is then one bit scan, not a walk over them.
-template <size_t N>
-unsigned flag_bits(const std::array<uint8_t, N>& flags) {
-    static_assert(N > 8 && N <= 16, "two words");
-    constexpr uint64_t GATHER = 0x0102040810204080ull;  // bit 0 of byte k to bit 56 + k
-    const uint64_t lo = load_word(flags.data()), hi = load_bytes(flags.data() + 8, static_cast<int>(N - 8));
-    return static_cast<unsigned>((lo * GATHER) >> 56 | ((hi * GATHER) >> 56) << 8);
-}
-
 // Reader: the line's LineReader, or a LineCursor over the whole station data.
 template <class Reader>
 void decode_station(Reader& r, StationTables& t, int port, bool uk) {
@@ -162,16 +152,17 @@ void decode_station(Reader& r, StationTables& t, int port, bool uk) {
     if (!r.packed_flags(t.paging_zones[p].data(), PAGING_ZONES, 6)) return;
     if (!r.packed_flags(t.co_group_access[p].data(), CO_GROUPS, 6)) return;
     if (!r.packed_flags(t.tenant_flags[p].data(), TENANT_GROUPS, 5)) return;
-    // The station belongs to the tenant group whose flag is on.
-    const unsigned tenants = flag_bits(t.tenant_flags[p]);
-    t.tenant_group[p] = tenants ? static_cast<uint8_t>(__builtin_ctz(tenants) + 1) : NONE_BYTE;
+    // The station belongs to the tenant group whose flag is on (the flags were
+    // just read, each 0 or 1: bit k of the word is flag k).
+    const uint64_t tenants = bits_of_ones(t.tenant_flags[p].data(), TENANT_GROUPS);
+    t.tenant_group[p] = tenants ? static_cast<uint8_t>(__builtin_ctzll(tenants) + 1) : NONE_BYTE;
     if (!r.packed_flags(t.access_area_flags[p].data(), ACCESS_AREAS, 5)) return;
     const int g = tenant_of(t, port);
     if (!g) return;
     TenantGroupRecord& group = t.tenant_groups[static_cast<size_t>(g - 1)];
     // The group's access area: the area flag that is on (the last, if several are).
-    const unsigned areas = flag_bits(t.access_area_flags[p]);
-    group.access_area = areas ? static_cast<uint8_t>(32 - __builtin_clz(areas)) : NONE_BYTE;
+    const uint64_t areas = bits_of_ones(t.access_area_flags[p].data(), ACCESS_AREAS);
+    group.access_area = areas ? static_cast<uint8_t>(64 - __builtin_clzll(areas)) : NONE_BYTE;
     r.offset_or_none(group.subattendant, int16_t{-1});
 }
 
@@ -195,15 +186,8 @@ void write_stations(RecordWriter& w, const RecordContext& ctx, int mode) {
 
 void decode_stations(RecordContext& ctx, LineReader& line, int) {
     const bool uk = ctx.config.nation_code == UNITED_KINGDOM;
-    read_run_line(line, RunIndexForm::offset, STATION_PORTS, [&](LineReader& r, int port) {
-        // A line short of the data (only a hostile one is) is read getter by getter.
-        if (const uint8_t* data = r.take_bytes(station_data_size(uk))) {
-            LineCursor c(data);
-            decode_station(c, ctx.db.stations, port, uk);
-        } else {
-            decode_station(r, ctx.db.stations, port, uk);
-        }
-    });
+    read_run_data(line, RunIndexForm::offset, STATION_PORTS, station_data_size(uk),
+                  [&](auto& r, int port) { decode_station(r, ctx.db.stations, port, uk); });
 }
 
 }  // namespace
