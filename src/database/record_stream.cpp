@@ -138,38 +138,6 @@ bool LineReader::ksu_time_value(long& v, bool* is_unset) {
     return true;
 }
 
-// Up to cap-1 of the n characters, 0-terminated.
-static void store_text(char* out, int cap, const uint8_t* chars, int n, int* kept) {
-    const int keep = n < cap - 1 ? n : cap - 1;
-    copy_bytes(reinterpret_cast<uint8_t*>(out), chars, keep);
-    out[keep] = 0;
-    if (kept) *kept = keep;
-}
-
-bool LineReader::text(char* out, int cap, int* kept) {
-    const uint8_t* chars;
-    int n;
-    if (cap <= 0 || !text_chars(chars, n)) return false;
-    store_text(out, cap, chars, n, kept);
-    return true;
-}
-
-bool LineReader::counted_text(char* out, int cap, int* kept) {
-    const uint8_t* chars;
-    int n;
-    if (cap <= 0 || !counted_chars(chars, n)) return false;
-    store_text(out, cap, chars, n, kept);
-    return true;
-}
-
-bool LineReader::padded_text(char* out, int cap, int w, int* kept) {
-    const uint8_t* chars;
-    int n;
-    if (cap <= 0 || !padded_chars(chars, n, w)) return false;
-    store_text(out, cap, chars, n, kept);
-    return true;
-}
-
 // --- RecordWriter --------------------------------------------------------
 
 void RecordWriter::begin_records(BlockSink& sink) {

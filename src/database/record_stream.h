@@ -675,16 +675,12 @@ public:
         pos_ += 2;
         return true;
     }
-    // Up to the end of the line. The text is cut to cap-1 characters and
-    // 0-terminated; the whole rest of the line is taken.
-    // `kept` (when given) is the number of characters stored before the 0.
-    bool text(char* out, int cap, int* kept = nullptr);
-    // Length AND 0x7F, then that many characters (cut at the line's end and at cap-1).
-    bool counted_text(char* out, int cap, int* kept = nullptr);
-    // w characters, the text ending at the first space; fewer than w left: false.
-    bool padded_text(char* out, int cap, int w, int* kept = nullptr);
-    // The characters of those three forms where they stand in the line (not
-    // yet cut to a cap), taken; false, nothing taken, as those.
+    // Texts where they stand in the line, taken; records/slot_io.h stores them
+    // into slots, cut to the slot:
+    //   text_chars     the rest of the line
+    //   counted_chars  length AND 0x7F, then that many characters (cut at the line's end)
+    //   padded_chars   w characters, the text ending at the first space; fewer
+    //                  than w left: false, nothing taken
     bool text_chars(const uint8_t*& chars, int& n) {
         chars = data_ + pos_;
         n = remaining();

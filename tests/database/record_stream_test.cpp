@@ -11,6 +11,7 @@
 #include "database/record_memory.h"
 #include "database/record_registry.h"
 #include "database/record_stream.h"
+#include "database/records/slot_io.h"
 
 namespace velda {
 namespace {
@@ -136,11 +137,11 @@ TEST(ValueForms, DecodeWhatEncodeWrote) {
     EXPECT_TRUE(std::equal(nibbles, nibbles + 5, NIBBLES));
     EXPECT_EQ(split, 0xC3);
 
-    char counted[8], padded[8], rest[8];
-    ASSERT_TRUE(r.counted_text(counted, 8) && r.padded_text(padded, 8, 4) && r.text(rest, 8));
-    EXPECT_STREQ(counted, "12#");
-    EXPECT_STREQ(padded, "AB");
-    EXPECT_STREQ(rest, "REST");
+    TextSlot<8> counted, padded, rest;
+    ASSERT_TRUE(get_counted_slot(r, counted) && get_padded_slot(r, padded, 4) && get_text_slot(r, rest));
+    EXPECT_STREQ(counted.data(), "12#");
+    EXPECT_STREQ(padded.data(), "AB");
+    EXPECT_STREQ(rest.data(), "REST");
     EXPECT_TRUE(r.at_end());
 }
 
@@ -176,12 +177,12 @@ TEST(ValueForms, LineEndsAtZeroByte) {
 
 TEST(ValueForms, TextsNeverOverrunTheirTarget) {
     LineReader r(std::string_view("ABCDEFGH\x8F" "12"));
-    char small[4];
-    EXPECT_TRUE(r.padded_text(small, 4, 8));
-    EXPECT_STREQ(small, "ABC");
-    char counted[16];
-    EXPECT_TRUE(r.counted_text(counted, 16)) << "a length past the line's end is cut to it";
-    EXPECT_STREQ(counted, "12");
+    TextSlot<4> small;
+    EXPECT_TRUE(get_padded_slot(r, small, 8));
+    EXPECT_STREQ(small.data(), "ABC");
+    TextSlot<16> counted;
+    EXPECT_TRUE(get_counted_slot(r, counted)) << "a length past the line's end is cut to it";
+    EXPECT_STREQ(counted.data(), "12");
     EXPECT_TRUE(r.at_end());
 }
 
