@@ -310,18 +310,9 @@ TEST(ModemFiles, DamagedBytesAreReadSoundlyOrRefused) {
 // directory or /dev/zero is no file either. Each is refused at once and the
 // commands and the directory stay as they were.
 TEST(ModemFiles, NamesThatAreNoFileAreRefusedAtOnce) {
-    struct Kind {
-        const char* name;
-        void (*make)(const std::string& path);
-    } kinds[] = {
-        {"FIFO", [](const std::string& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); }},
-        {"directory", [](const std::string& p) { ASSERT_EQ(mkdir(p.c_str(), 0700), 0); }},
-        {"/dev/zero", [](const std::string& p) { ASSERT_EQ(symlink("/dev/zero", p.c_str()), 0); }},
-    };
-    for (const Kind& k : kinds) {
+    for (const test::NotAFile& k : test::NOT_A_FILE) {
         TempDir dir;
-        k.make(dir.file("MSETUP.PAR"));
-        k.make(dir.file("MDIAL.PAR"));
+        ASSERT_TRUE(k.make(dir.file("MSETUP.PAR")) && k.make(dir.file("MDIAL.PAR"))) << k.name;
         const auto start = std::chrono::steady_clock::now();
         ModemSetup setup;
         setup.command[SETUP_A] = "ATZ\r";

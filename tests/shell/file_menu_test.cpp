@@ -182,16 +182,8 @@ TEST(FileMenu, UnknownRecordsAmongGoodOnesAreSkippedAndSaid) {
 // A FIFO blocked open() for ever and /dev/zero kept the read going at full
 // CPU; a directory is no file either. Each is refused within a second.
 TEST(FileMenu, ReadOfSomethingThatIsNoFileIsRefusedAtOnce) {
-    struct Case {
-        const char* name;
-        void (*make)(const char* path);
-    } kinds[] = {
-        {"FIFO", [](const char* p) { ASSERT_EQ(mkfifo(p, 0600), 0); }},
-        {"directory", [](const char* p) { fs::create_directory(p); }},
-        {"/dev/zero", [](const char* p) { fs::create_symlink("/dev/zero", p); }},
-    };
     for (const char* file : {"ACME.CST", "ACME.EXT"})
-        for (const Case& k : kinds) {
+        for (const test::NotAFile& k : test::NOT_A_FILE) {
             FileRig f;
             if (std::string(file) == "ACME.EXT") {
                 f.r.keys.type("y");
@@ -199,7 +191,7 @@ TEST(FileMenu, ReadOfSomethingThatIsNoFileIsRefusedAtOnce) {
                 fs::remove("ACME.EXT");
                 f.shown.clear();
             }
-            k.make(file);
+            ASSERT_TRUE(k.make(file)) << k.name;
             f.r.db.timer_options.timers[0] = 42;
             const auto start = std::chrono::steady_clock::now();
             read_file_handler(f.r.app);

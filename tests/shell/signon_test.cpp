@@ -375,19 +375,11 @@ TEST(SignOn, TheExtensionFilesIsdnStationAttributesSurviveIntoWriteFile) {
 // 100 % CPU on /dev/zero, a FIFO blocking in open): through the program's own
 // services, each is refused at once and the initialised tables stay.
 TEST(SignOn, ACustomerFileThatIsNoFileIsRefusedAtOnceAndChangesNothing) {
-    struct Case {
-        const char* name;
-        void (*make)(const char* path);
-    } kinds[] = {
-        {"FIFO", [](const char* p) { ASSERT_EQ(mkfifo(p, 0600), 0); }},
-        {"directory", [](const char* p) { ASSERT_EQ(mkdir(p, 0755), 0); }},
-        {"/dev/zero", [](const char* p) { std::filesystem::create_symlink("/dev/zero", p); }},
-    };
     const std::vector<uint8_t> configuration = {0, 0xE3, 1, 96, 192, 32, 0x03, '$', ' ', 0x05, 0x04};
-    for (const Case& k : kinds) {
+    for (const test::NotAFile& k : test::NOT_A_FILE) {
         InTempDir here;
         put_file("ACME.CFG", configuration);
-        k.make("ACME.CST");
+        ASSERT_TRUE(k.make("ACME.CST")) << k.name;
         NoLine services;
         SignOnRig r;
         r.app.services = &services;

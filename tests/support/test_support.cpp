@@ -5,6 +5,9 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace velda::test {
 
 TempDir::TempDir() {
@@ -24,5 +27,11 @@ std::vector<std::string> names_in(const std::string& dir) {
     std::sort(names.begin(), names.end());
     return names;
 }
+
+const NotAFile NOT_A_FILE[3] = {
+    {"FIFO", [](const std::string& p) { return mkfifo(p.c_str(), 0600) == 0; }},
+    {"directory", [](const std::string& p) { return mkdir(p.c_str(), 0700) == 0; }},
+    {"/dev/zero", [](const std::string& p) { return symlink("/dev/zero", p.c_str()) == 0; }},
+};
 
 }  // namespace velda::test

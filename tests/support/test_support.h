@@ -53,4 +53,13 @@ private:
 // check sees a temporary of any name left behind.
 std::vector<std::string> names_in(const std::string& dir);
 
+// What a file's name may stand for that is no regular file, each of which once
+// blocked or spun a read: a FIFO, a directory, a link to /dev/zero.
+// make(path) puts one there; false when it could not.
+struct NotAFile {
+    const char* name;
+    bool (*make)(const std::string& path);
+};
+extern const NotAFile NOT_A_FILE[3];
+
 }  // namespace velda::test

@@ -213,9 +213,7 @@ TEST(EditDigit, SpaceWrapsDigitKeysSetWithoutRangeCheck) {
 }
 
 TEST(EditField, StationKindEditsTheNumberOfThePort) {
-    StationIndex ix;
-    const auto slots = test::station_slots({"100", "101", "0100", "", "120"});
-    build_station_index(ix, slots);
+    const StationIndex ix = test::station_index_of({"100", "101", "0100", "", "120"});
     const struct {
         const char* what;
         int16_t port;

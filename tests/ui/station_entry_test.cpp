@@ -45,9 +45,7 @@ constexpr StationEntry DIGITS{.row = 1, .column = 10, .width = 5, .digits_only =
 
 // Ports 0 "100", 1 "101", 2 "0100" (also 100), 3 none, 4 "120".
 TEST(EditStation, EachRefusalModeAndWhatEnterGives) {
-    StationIndex ix;
-    const auto slots = test::station_slots({"100", "101", "0100", "", "120"});
-    build_station_index(ix, slots);
+    const StationIndex ix = test::station_index_of({"100", "101", "0100", "", "120"});
     const struct {
         const char* what;
         StationEntry field;

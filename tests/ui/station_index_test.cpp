@@ -14,10 +14,7 @@ using test::station_slots;
 
 // Ports 0..6: 105, none, 101, none (255 slot), 0100, 100, 110.
 StationIndex sample_index() {
-    StationIndex ix;
-    const auto slots = station_slots({"105", "", "101", "\xff", "0100", "100", "110"});
-    build_station_index(ix, slots);
-    return ix;
+    return test::station_index_of({"105", "", "101", "\xff", "0100", "100", "110"});
 }
 
 TEST(StationIndex, BuildSortsNumberedEntriesFirstAndEndsWithTheSentinel) {

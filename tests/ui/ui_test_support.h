@@ -8,6 +8,7 @@
 
 #include "support/test_support.h"
 #include "database/code_slot.h"
+#include "ui/station_index.h"
 
 namespace velda::test {
 
@@ -40,6 +41,13 @@ inline std::vector<CodeSlot> station_slots(std::initializer_list<const char*> nu
         ++port;
     }
     return slots;
+}
+
+// The station-number index of those slots.
+inline StationIndex station_index_of(std::initializer_list<const char*> numbers) {
+    StationIndex ix;
+    build_station_index(ix, station_slots(numbers));
+    return ix;
 }
 
 }  // namespace velda::test
