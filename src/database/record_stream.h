@@ -267,8 +267,12 @@ inline uint64_t bits_of_ones(const uint8_t* values, int count) {
     for (; count - i >= 16; i += 16)
         bits |= static_cast<uint64_t>(mask_of(reinterpret_cast<Bytes16>(load_16(values + i) == 1)).bits) << i;
     for (; i < count; i += 8) {
+        // A short last piece: the table's last word shifted down (or, for a
+        // table under a word, its bytes); the zeros above it are no 1.
         const int k = count - i < 8 ? count - i : 8;
-        const uint64_t w = k == 8 ? load_word(values + i) : load_bytes(values + i, k) | ~uint64_t{0} << (8 * k);
+        const uint64_t w = k == 8       ? load_word(values + i)
+                           : count >= 8 ? load_word(values + count - 8) >> (8 * (8 - k))
+                                        : load_bytes(values + i, k);
         bits |= (((zero_bytes(w ^ ONES) >> 7) * GATHER) >> 56) << i;
     }
     return bits;

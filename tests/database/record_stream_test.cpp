@@ -68,6 +68,8 @@ const FormCase FORM_CASES[] = {
     {"packed flags of table bytes, 6 and 5 per byte, a short last group",
      [](LineBuilder& b) { b.packed_flags(PACKED_BYTES, 20, 6).packed_flags(PACKED_BYTES, 10, 5); },
      {0xD6, 0xBE, 0xC2, 0xC0, 0xD4, 0xDC}},
+    {"packed flags of fewer table bytes than a word", [](LineBuilder& b) { b.packed_flags(PACKED_BYTES, 5, 5); },
+     {0xD4}},
     {"ring bytes move by 32 modulo 256", [](LineBuilder& b) { b.offsets(RING_VALUES, 19); },
      {0x20, 0x21, 0x3F, 0x40, 0xFE, 0xFF, 0x00, 0x04, 0x1F, 0x27, 0x28, 0x29, 0x2A, 0x2B, 0x2C, 0x2D, 0x2E, 0x9F, 0xA0}},
     {"upper case touches only a..z, across words",
